@@ -1,0 +1,527 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+Object* ObjectRef::get() const {
+  if (!world_ || generation_ == 0 || index_ >= world_->slots_.size()) return nullptr;
+  const auto& slot = world_->slots_[index_];
+  return slot.generation == generation_ ? slot.object.get() : nullptr;
+}
+
+Object& ObjectRef::operator*() const {
+  if (Object* o = get()) return *o;
+  throw MissingReference("empty object reference");
+}
+
+ObjectRef Component::ref() const { return object_->ref(); }
+World& Component::world() const { return object_->world(); }
+
+bool Component::isLive() const {
+  return enabled_ && awoken_ && !destroying_ && object_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  World& w = world();
+  if (!enabled && enableSent_) {
+    enableSent_ = false;
+    w.guarded(*this, [&] { onDisable(); });
+  } else if (enabled && awoken_ && !enableSent_ && object_->activeInHierarchy() && !destroying_) {
+    enableSent_ = true;
+    w.guarded(*this, [&] { onEnable(); });
+  }
+}
+
+BuildScope::BuildScope(World& w) : world_(w) { ++world_.building_; }
+BuildScope::~BuildScope() { --world_.building_; }
+
+World::World(Store& store, Clock& clock, Log& log, uint64_t seed)
+    : store_(store), clock_(clock), log_(log), random_(seed) {}
+
+World::~World() {
+  // Tear down without hooks: components may look at each other while dying.
+  for (auto& slot : slots_) slot.object.reset();
+}
+
+ObjectRef World::allocate(std::string name, ObjectRef parent, bool asTemplate) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  ObjectRef ref(this, index, slots_[index].generation);
+  slots_[index].object = std::make_unique<Object>(*this, ref, std::move(name));
+  Object& o = *slots_[index].object;
+  o.template_ = asTemplate;
+  o.activeInHierarchy_ = !asTemplate;
+  indexName(o);
+  indexTag(o);
+  if (parent) o.setParent(parent, false);
+  return ref;
+}
+
+ObjectRef World::create(std::string name, ObjectRef parent) {
+  return allocate(std::move(name), parent, false);
+}
+
+ObjectRef World::createTemplate(std::string name, ObjectRef parent) {
+  return allocate(std::move(name), parent, true);
+}
+
+Object* World::resolve(const ObjectRef& ref) const { return ref.get(); }
+
+void World::indexName(Object& o) {
+  if (!o.template_) byName_[o.name_].push_back(o.self_.index());
+}
+void World::unindexName(Object& o) {
+  if (o.template_) return;
+  auto it = byName_.find(o.name_);
+  if (it == byName_.end()) return;
+  std::erase(it->second, o.self_.index());
+  if (it->second.empty()) byName_.erase(it);
+}
+void World::indexTag(Object& o) {
+  if (!o.template_) byTag_[o.tag_].push_back(o.self_.index());
+}
+void World::unindexTag(Object& o) {
+  if (o.template_) return;
+  auto it = byTag_.find(o.tag_);
+  if (it == byTag_.end()) return;
+  std::erase(it->second, o.self_.index());
+  if (it->second.empty()) byTag_.erase(it);
+}
+
+ObjectRef World::tryFind(std::string_view name) const {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return {};
+  for (uint32_t index : it->second) {
+    const Object& o = *slots_[index].object;
+    if (o.activeInHierarchy_) return o.self_;
+  }
+  return {};
+}
+
+ObjectRef World::find(std::string_view name) const {
+  ObjectRef r = tryFind(name);
+  if (!r.get()) throw MissingReference("no active object named \"" + std::string(name) + "\"");
+  return r;
+}
+
+std::vector<ObjectRef> World::findAllWithTag(std::string_view tag) const {
+  std::vector<ObjectRef> out;
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return out;
+  for (uint32_t index : it->second) {
+    const Object& o = *slots_[index].object;
+    if (o.activeInHierarchy_) out.push_back(o.self_);
+  }
+  return out;
+}
+
+std::vector<ObjectRef> World::roots() const {
+  std::vector<ObjectRef> out;
+  for (const auto& slot : slots_)
+    if (slot.object && !slot.object->template_ && !slot.object->parent_.get())
+      out.push_back(slot.object->self_);
+  return out;
+}
+
+void World::registerComponent(Component& c) {
+  c.awoken_ = c.started_ = c.destroying_ = c.enableSent_ = false;
+  components_.push_back(&c);
+  toStart_.push_back(&c);
+  if (building_ == 0 && c.object_->activeInHierarchy_) wake(c);
+}
+
+void World::wake(Component& c) {
+  if (c.destroying_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    guarded(c, [&] { c.awake(); });
+  }
+  if (c.enabled_ && !c.enableSent_ && !c.destroying_ && c.object_->activeInHierarchy_) {
+    c.enableSent_ = true;
+    guarded(c, [&] { c.onEnable(); });
+  }
+}
+
+void World::activateTree(Object& o) {
+  if (!o.activeInHierarchy_) return;
+  // Index loops: hooks may add components or children while we walk.
+  for (size_t i = 0; i < o.components_.size(); ++i) wake(*o.components_[i]);
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (Object* child = o.children_[i].get()) activateTree(*child);
+}
+
+void World::deactivateTree(Object& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.enableSent_) {
+      c.enableSent_ = false;
+      guarded(c, [&] { c.onDisable(); });
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (Object* child = o.children_[i].get(); child && child->activeInHierarchy_)
+      deactivateTree(*child);
+}
+
+void World::awaken(ObjectRef root) {
+  if (Object* o = root.get()) activateTree(*o);
+}
+
+void World::keepAlive(ObjectRef object) {
+  if (Object* o = object.get()) o->root().keepAlive_ = true;
+}
+
+void World::destroy(ObjectRef object, float delay) {
+  if (!object.get()) return;
+  if (delay > 0) {
+    after(delay, [this, object] { destroy(object); }, object);
+    return;
+  }
+  destroyQueue_.push_back(object);
+}
+
+void World::destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  componentDestroyQueue_.push_back(&component);
+}
+
+bool World::sendMessage(ObjectRef object, std::string_view operation, const Value& value) {
+  Object& o = *object;
+  bool any = false;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (c->destroying_) continue;
+    auto it = c->type_->operations.find(operation);
+    if (it == c->type_->operations.end()) continue;
+    any = true;
+    guarded(*c, [&] { it->second(*c, value); });
+  }
+  return any;
+}
+
+void World::after(float seconds, std::function<void()> fn, ObjectRef owner) {
+  newTimers_.push_back({seconds, false, std::move(fn), owner, owner.world() != nullptr});
+}
+
+void World::afterRealtime(float seconds, std::function<void()> fn, ObjectRef owner) {
+  newTimers_.push_back({seconds, true, std::move(fn), owner, owner.world() != nullptr});
+}
+
+void World::runTimers() {
+  timers_.insert(timers_.end(), std::make_move_iterator(newTimers_.begin()),
+                 std::make_move_iterator(newTimers_.end()));
+  newTimers_.clear();
+  std::vector<Timer> due;
+  for (auto& t : timers_) {
+    if (t.hasOwner && !t.owner.get()) {
+      t.remaining = -1e30;  // owner gone: dropped without running
+      continue;
+    }
+    t.remaining -= t.realtime ? time_.realDeltaTime : time_.deltaTime;
+    if (t.remaining <= 0) due.push_back(std::move(t)), t.remaining = -1e30, t.fn = nullptr;
+  }
+  std::erase_if(timers_, [](const Timer& t) { return t.remaining <= -1e29; });
+  for (auto& t : due) {
+    if (t.hasOwner && !t.owner.get()) continue;
+    guardedCall("timed sequence", t.fn);
+  }
+}
+
+void World::guardedCall(std::string_view what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const StepAbort& e) {
+    recordFailure(what, e);
+  }
+}
+
+void World::recordFailure(std::string_view typeName, const std::exception& e) {
+  auto it = failures_.find(typeName);
+  if (it == failures_.end()) it = failures_.emplace(std::string(typeName), 0).first;
+  ++it->second;
+  log_.debug(std::string(typeName) + " step ended: " + e.what());
+}
+
+int World::failures(std::string_view typeName) const {
+  auto it = failures_.find(typeName);
+  return it == failures_.end() ? 0 : it->second;
+}
+
+int World::totalFailures() const {
+  int total = 0;
+  for (const auto& [name, n] : failures_) total += n;
+  return total;
+}
+
+void World::runStarts() {
+  if (toStart_.empty()) return;
+  std::vector<Component*> pending;
+  pending.swap(toStart_);
+  for (Component* c : pending) {
+    if (c->started_ || c->destroying_) continue;
+    if (!c->isLive()) {
+      toStart_.push_back(c);  // starts when first shown or enabled
+      continue;
+    }
+    c->started_ = true;
+    guarded(*c, [&] { c->start(); });
+  }
+}
+
+void World::runPhase(unsigned hook) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !(c->type_->hooks & hook) || !c->started_ || !c->isLive()) continue;
+    switch (hook) {
+      case kHookFixedUpdate: guarded(*c, [&] { c->fixedUpdate(); }); break;
+      case kHookUpdate: guarded(*c, [&] { c->update(); }); break;
+      default: guarded(*c, [&] { c->lateUpdate(); }); break;
+    }
+  }
+}
+
+void World::dispatchCollision(Object& o, const Collision& collision, bool trigger) {
+  unsigned hook = trigger ? kHookTrigger : kHookCollision;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (!(c->type_->hooks & hook) || !c->isLive()) continue;
+    if (trigger) guarded(*c, [&] { c->onTriggerEnter(collision); });
+    else guarded(*c, [&] { c->onCollisionEnter(collision); });
+  }
+}
+
+void World::forgetComponents(const std::unordered_set<const Component*>& gone) {
+  auto dead = [&](const Component* c) { return gone.count(c) != 0; };
+  std::replace_if(components_.begin(), components_.end(), dead, nullptr);
+  std::erase_if(toStart_, dead);
+  std::erase_if(componentDestroyQueue_, dead);
+  removedComponents_ = true;
+}
+
+void World::flushDestroyed() {
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      Object& o = *c->object_;
+      if (c->enableSent_) {
+        c->enableSent_ = false;
+        guarded(*c, [&] { c->onDisable(); });
+      }
+      if (c->awoken_) guarded(*c, [&] { c->onDestroy(); });
+      forgetComponents({c});
+      std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const ObjectRef& r : objects)
+      if (Object* o = r.get()) destroyNow(*o);
+  }
+  if (removedComponents_) {
+    std::erase(components_, nullptr);
+    removedComponents_ = false;
+  }
+}
+
+namespace {
+void collectTree(Object& o, std::vector<Object*>& out) {
+  out.push_back(&o);
+  for (const auto& c : o.children())
+    if (Object* child = c.get()) collectTree(*child, out);
+}
+}  // namespace
+
+void World::destroyNow(Object& root) {
+  std::vector<Object*> tree;
+  collectTree(root, tree);
+  for (Object* o : tree) o->destroying_ = true;
+  for (Object* o : tree)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.enableSent_) {
+        c.enableSent_ = false;
+        guarded(c, [&] { c.onDisable(); });
+      }
+    }
+  for (Object* o : tree)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_ && !c.destroying_) {
+        c.destroying_ = true;
+        guarded(c, [&] { c.onDestroy(); });
+      }
+    }
+  if (Object* parent = root.parentObject()) std::erase(parent->children_, root.self_);
+  std::unordered_set<const Component*> gone;
+  for (Object* o : tree)
+    for (const auto& c : o->components_) gone.insert(c.get());
+  forgetComponents(gone);
+  for (Object* o : tree) {
+    unindexName(*o);
+    unindexTag(*o);
+    uint32_t index = o->self_.index();
+    Slot& slot = slots_[index];
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(index);
+    slot.object.reset();
+  }
+}
+
+ObjectRef World::cloneTree(const Object& source, ObjectRef parent,
+                           std::unordered_map<uint32_t, ObjectRef>& map,
+                           std::vector<Component*>& copies) {
+  ObjectRef ref = allocate(source.name_, parent, false);
+  Object& o = *ref;
+  map[source.self_.index()] = ref;
+  o.setTag(source.tag_);
+  o.localPosition_ = source.localPosition_;
+  o.localRotation_ = source.localRotation_;
+  o.localScale_ = source.localScale_;
+  o.activeSelf_ = source.activeSelf_;
+  Object* p = parent.get();
+  o.refreshActive(p ? p->activeInHierarchy_ : true);
+  for (const auto& c : source.components_) {
+    if (c->destroying_) continue;
+    Component& copy = o.attach(c->type_->copy(*c), *c->type_);
+    copy.enabled_ = c->enabled_;
+    copies.push_back(&copy);
+  }
+  for (const auto& child : source.children_)
+    if (Object* s = child.get()) cloneTree(*s, ref, map, copies);
+  return ref;
+}
+
+ObjectRef World::instantiate(ObjectRef source, Vec3 position, float rotation, ObjectRef parent) {
+  Object& src = *source;
+  std::unordered_map<uint32_t, ObjectRef> map;
+  std::vector<Component*> copies;
+  ObjectRef copy;
+  {
+    BuildScope scope(*this);
+    copy = cloneTree(src, {}, map, copies);
+    auto remap = [&](ObjectRef& r) {
+      if (r.world() != this || !r.get()) return;
+      if (auto it = map.find(r.index()); it != map.end()) r = it->second;
+    };
+    for (Component* c : copies)
+      for (const FieldInfo& f : c->type_->fields) {
+        if (f.kind == FieldKind::Object) remap(*static_cast<ObjectRef*>(f.address(*c)));
+        if (f.kind == FieldKind::ObjectList)
+          for (auto& r : *static_cast<std::vector<ObjectRef>*>(f.address(*c))) remap(r);
+      }
+    Object& c = *copy;
+    c.setName(src.name_ + "(Clone)");
+    if (parent.get()) c.setParent(parent, false);
+    c.setPosition(position);
+    c.setRotation(rotation);
+  }
+  if (building_ == 0) awaken(copy);
+  return copy;
+}
+
+ObjectRef World::instantiate(ObjectRef source) {
+  Object& src = *source;
+  return instantiate(source, src.position(), src.rotation());
+}
+
+bool World::requestScene(const std::string& name) {
+  if (!scenes_ || !scenes_->contains(name)) {
+    log_.error("scene \"" + name + "\" is not in the build's scene list; staying in \"" +
+               sceneName_ + "\"");
+    return false;
+  }
+  pendingScene_ = name;
+  hasPendingScene_ = true;
+  return true;
+}
+
+void World::switchScene() {
+  hasPendingScene_ = false;
+  loadSceneNow(pendingScene_);
+}
+
+bool World::loadSceneNow(const std::string& name) {
+  if (!scenes_ || !scenes_->contains(name)) {
+    log_.error("scene \"" + name + "\" is not in the build's scene list");
+    return false;
+  }
+  std::string error;
+  if (!scenes_->validate(name, error)) {
+    log_.error("scene \"" + name + "\" was not loaded: " + error);
+    return false;
+  }
+  unloadScene();
+  sceneName_ = name;
+  {
+    BuildScope scope(*this);
+    scenes_->build(*this, name);
+  }
+  for (const ObjectRef& r : roots()) awaken(r);
+  for (Module* m : modules_) m->sceneLoaded(*this);
+  store_.checkpoint();
+  return true;
+}
+
+void World::unloadScene() {
+  for (const ObjectRef& r : roots())
+    if (Object* o = r.get(); o && !o->keepAlive_) destroyNow(*o);
+  destroyQueue_.clear();
+  std::erase(components_, nullptr);
+  removedComponents_ = false;
+  time_.accumulator = 0;
+  for (Module* m : modules_) m->sceneUnloading(*this);
+}
+
+void World::addModule(Module& module) { modules_.push_back(&module); }
+
+void World::frame(float realDelta) {
+  time_.realDeltaTime = realDelta;
+  time_.deltaTime = realDelta * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.realTime += realDelta;
+  ++time_.frame;
+  for (Module* m : modules_) m->beginFrame(*this);
+  runStarts();
+
+  const float frameDelta = time_.deltaTime;
+  time_.accumulator += frameDelta;
+  int steps = 0;
+  // A hair of slack so 1/50 s frames step exactly once despite rounding.
+  while (time_.accumulator >= GameTime::kFixedStep * 0.9999f &&
+         steps < GameTime::kMaxCatchUpSteps) {
+    time_.inFixedStep = true;
+    time_.deltaTime = GameTime::kFixedStep;
+    runPhase(kHookFixedUpdate);
+    for (Module* m : modules_) m->physicsStep(*this, GameTime::kFixedStep);
+    time_.accumulator -= GameTime::kFixedStep;
+    ++steps;
+  }
+  if (time_.accumulator < 0) time_.accumulator = 0;
+  if (steps == GameTime::kMaxCatchUpSteps && time_.accumulator > GameTime::kFixedStep)
+    time_.accumulator = 0;  // too far behind: drop the backlog rather than spiral
+  time_.inFixedStep = false;
+  time_.deltaTime = frameDelta;
+
+  runPhase(kHookUpdate);
+  runTimers();
+  runPhase(kHookLateUpdate);
+  flushDestroyed();
+  if (hasPendingScene_) switchScene();
+  store_.commit();
+  for (Module* m : modules_) m->endFrame(*this);
+}
+
+}  // namespace engine
