@@ -11,11 +11,11 @@ namespace engine {
 class Component;
 
 struct Collision {
-  ObjectRef other;        // the object of the other collider
-  std::string otherTag;   // its tag at the time of contact
+  ObjectRef other;                     // the object of the other collider
+  std::string otherTag;                // its tag at the time of contact
   Component* otherCollider = nullptr;  // valid during the hook only
-  Vec2 point;             // a contact point in world units
-  Vec2 relativeVelocity;  // this body's velocity minus the other's, m/s
+  Vec2 point;                          // a contact point in world units
+  Vec2 relativeVelocity;               // this body's velocity minus the other's, m/s
 };
 
 }  // namespace engine

@@ -35,8 +35,12 @@ struct Vec3 {
   float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
+inline float distance(Vec2 a, Vec2 b) {
+  return (a - b).length();
+}
 
 // Colour channels 0..1.
 struct Color {

@@ -9,11 +9,11 @@ class World;
 class Module {
  public:
   virtual ~Module() = default;
-  virtual void beginFrame(World&) {}        // input, host answers
+  virtual void beginFrame(World&) {}          // input, host answers
   virtual void physicsStep(World&, float) {}  // after every FixedUpdate round
-  virtual void endFrame(World&) {}          // after the profile commit: drawing
-  virtual void sceneUnloading(World&) {}    // the old scene's objects are gone
-  virtual void sceneLoaded(World&) {}       // the new scene's objects are built and awake
+  virtual void endFrame(World&) {}            // after the profile commit: drawing
+  virtual void sceneUnloading(World&) {}      // the old scene's objects are gone
+  virtual void sceneLoaded(World&) {}         // the new scene's objects are built and awake
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ void Object::setTag(std::string tag) {
   world_.indexTag(*this);
 }
 
-Object* Object::parentObject() const { return parent_.get(); }
+Object* Object::parentObject() const {
+  return parent_.get();
+}
 
 void Object::setActive(bool active) {
   if (active == activeSelf_) return;
@@ -74,7 +76,8 @@ Vec2 Object::inverseTransformPoint(Vec2 world) const {
   Vec2 p = world;
   if (Object* parent = parentObject()) p = parent->inverseTransformPoint(world);
   p = rotate(p - localPosition_.xy(), -localRotation_);
-  return {localScale_.x != 0 ? p.x / localScale_.x : 0, localScale_.y != 0 ? p.y / localScale_.y : 0};
+  return {localScale_.x != 0 ? p.x / localScale_.x : 0,
+          localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 
 Vec3 Object::position() const {
@@ -111,8 +114,12 @@ Vec2 Object::lossyScale() const {
   return s;
 }
 
-Vec2 Object::right() const { return rotate({1, 0}, rotation()); }
-Vec2 Object::up() const { return rotate({0, 1}, rotation()); }
+Vec2 Object::right() const {
+  return rotate({1, 0}, rotation());
+}
+Vec2 Object::up() const {
+  return rotate({0, 1}, rotation());
+}
 
 void Object::setParent(ObjectRef parent, bool keepWorld) {
   Object* newParent = parent.get();
@@ -160,7 +167,9 @@ Object& Object::root() {
   return *o;
 }
 
-Component& Object::addComponent(const TypeInfo& type) { return attach(type.create(), type); }
+Component& Object::addComponent(const TypeInfo& type) {
+  return attach(type.create(), type);
+}
 
 Component& Object::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   c->object_ = this;

@@ -63,6 +63,16 @@ class Object {
   // teleport from its own motion.
   unsigned transformVersion() const { return transformVersion_; }
 
+  // Written by the physics module for objects driven by a body: the body's
+  // world pose before the last physics step. Drawing interpolates from it to
+  // the current pose by the fraction of a step not yet simulated.
+  struct BodyPose {
+    bool valid = false;
+    Vec2 previousPosition;
+    float previousRotation = 0;
+  };
+  BodyPose bodyPose;
+
   ObjectRef parent() const { return parent_; }
   Object* parentObject() const;
   // Keeps the world position, rotation and scale unless keepWorld is false.

@@ -18,7 +18,8 @@ int parseInt(std::string_view text) {
 float parseFloat(std::string_view text) {
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
     throw ParseFailure("not a number: \"" + std::string(text) + "\"");
   return value;
 }

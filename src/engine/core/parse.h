@@ -14,6 +14,7 @@ float parseFloat(std::string_view text);
 // Splits at every separator; "" gives one empty field, "a;" gives "a" and "".
 std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& fields, char separator);
+[[noreturn]] void throwIndex(long long i, size_t size);
 // Throws MissingReference when i is outside the list, so a bad index from the
 // profile ends the step instead of reading outside a catalogue.
 template <class List>
@@ -21,6 +22,5 @@ auto& element(List& list, long long i) {
   if (i < 0 || static_cast<unsigned long long>(i) >= list.size()) throwIndex(i, list.size());
   return list[static_cast<size_t>(i)];
 }
-[[noreturn]] void throwIndex(long long i, size_t size);
 
 }  // namespace engine

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/string_hash.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/string_hash.h"
@@ -34,8 +33,21 @@ struct SoundId {
 };
 
 enum class FieldKind {
-  Float, Int, Bool, Text, Vec2, Vec3, Color, Object, Art, Sound,
-  FloatList, IntList, TextList, ObjectList, ArtList,
+  Float,
+  Int,
+  Bool,
+  Text,
+  Vec2,
+  Vec3,
+  Color,
+  Object,
+  Art,
+  Sound,
+  FloatList,
+  IntList,
+  TextList,
+  ObjectList,
+  ArtList,
 };
 
 struct FieldInfo {
@@ -91,13 +103,16 @@ class TypeBuilder {
   TypeBuilder& op(std::string name, void (T::*method)(Arg)) {
     using A = std::remove_cvref_t<Arg>;
     info_.operations[std::move(name)] = [method](Component& c, const Value& v) {
-      if constexpr (std::is_same_v<A, int>) (static_cast<T&>(c).*method)(valueAsInt(v));
-      else if constexpr (std::is_same_v<A, float>) (static_cast<T&>(c).*method)(valueAsFloat(v));
+      if constexpr (std::is_same_v<A, int>)
+        (static_cast<T&>(c).*method)(valueAsInt(v));
+      else if constexpr (std::is_same_v<A, float>)
+        (static_cast<T&>(c).*method)(valueAsFloat(v));
       else if constexpr (std::is_same_v<A, std::string>)
         (static_cast<T&>(c).*method)(valueAsText(v));
       else if constexpr (std::is_same_v<A, ObjectRef>)
         (static_cast<T&>(c).*method)(valueAsObject(v));
-      else static_assert(sizeof(A) == 0, "unsupported operation argument");
+      else
+        static_assert(sizeof(A) == 0, "unsupported operation argument");
     };
     return *this;
   }
@@ -110,22 +125,38 @@ class TypeBuilder {
 
   template <class M>
   static constexpr FieldKind kindOf() {
-    if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<M, Vec2>) return FieldKind::Vec2;
-    else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vec3;
-    else if constexpr (std::is_same_v<M, Color>) return FieldKind::Color;
-    else if constexpr (std::is_same_v<M, ObjectRef>) return FieldKind::Object;
-    else if constexpr (std::is_same_v<M, ArtId>) return FieldKind::Art;
-    else if constexpr (std::is_same_v<M, SoundId>) return FieldKind::Sound;
-    else if constexpr (std::is_same_v<M, std::vector<float>>) return FieldKind::FloatList;
-    else if constexpr (std::is_same_v<M, std::vector<int>>) return FieldKind::IntList;
-    else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldKind::TextList;
-    else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>) return FieldKind::ObjectList;
-    else if constexpr (std::is_same_v<M, std::vector<ArtId>>) return FieldKind::ArtList;
-    else static_assert(sizeof(M) == 0, "unsupported field type");
+    if constexpr (std::is_same_v<M, float>)
+      return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, int>)
+      return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, bool>)
+      return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, std::string>)
+      return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, Vec2>)
+      return FieldKind::Vec2;
+    else if constexpr (std::is_same_v<M, Vec3>)
+      return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<M, Color>)
+      return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, ObjectRef>)
+      return FieldKind::Object;
+    else if constexpr (std::is_same_v<M, ArtId>)
+      return FieldKind::Art;
+    else if constexpr (std::is_same_v<M, SoundId>)
+      return FieldKind::Sound;
+    else if constexpr (std::is_same_v<M, std::vector<float>>)
+      return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<M, std::vector<int>>)
+      return FieldKind::IntList;
+    else if constexpr (std::is_same_v<M, std::vector<std::string>>)
+      return FieldKind::TextList;
+    else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>)
+      return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<M, std::vector<ArtId>>)
+      return FieldKind::ArtList;
+    else
+      static_assert(sizeof(M) == 0, "unsupported field type");
   }
 
  private:
@@ -181,8 +212,7 @@ class TypeRegistry {
 
  private:
   [[noreturn]] static void failUnregistered(const char* typeName);
-  StringMap<std::unique_ptr<TypeInfo>>
-      byName_;
+  StringMap<std::unique_ptr<TypeInfo>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 

@@ -16,8 +16,12 @@ Object& ObjectRef::operator*() const {
   throw MissingReference("empty object reference");
 }
 
-ObjectRef Component::ref() const { return object_->ref(); }
-World& Component::world() const { return object_->world(); }
+ObjectRef Component::ref() const {
+  return object_->ref();
+}
+World& Component::world() const {
+  return object_->world();
+}
 
 bool Component::isLive() const {
   return enabled_ && awoken_ && !destroying_ && object_->activeInHierarchy();
@@ -36,8 +40,12 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-BuildScope::BuildScope(World& w) : world_(w) { ++world_.building_; }
-BuildScope::~BuildScope() { --world_.building_; }
+BuildScope::BuildScope(World& w) : world_(w) {
+  ++world_.building_;
+}
+BuildScope::~BuildScope() {
+  --world_.building_;
+}
 
 World::World(Store& store, Clock& clock, Log& log, uint64_t seed)
     : store_(store), clock_(clock), log_(log), random_(seed) {}
@@ -75,7 +83,9 @@ ObjectRef World::createTemplate(std::string name, ObjectRef parent) {
   return allocate(std::move(name), parent, true);
 }
 
-Object* World::resolve(const ObjectRef& ref) const { return ref.get(); }
+Object* World::resolve(const ObjectRef& ref) const {
+  return ref.get();
+}
 
 void World::indexName(Object& o) {
   if (!o.template_) byName_[o.name_].push_back(o.self_.index());
@@ -184,7 +194,8 @@ void World::keepAlive(ObjectRef object) {
 void World::destroy(ObjectRef object, float delay) {
   if (!object.get()) return;
   if (delay > 0) {
-    after(delay, [this, object] { destroy(object); }, object);
+    after(
+        delay, [this, object] { destroy(object); }, object);
     return;
   }
   destroyQueue_.push_back(object);
@@ -285,9 +296,15 @@ void World::runPhase(unsigned hook) {
     Component* c = components_[i];
     if (!c || !(c->type_->hooks & hook) || !c->started_ || !c->isLive()) continue;
     switch (hook) {
-      case kHookFixedUpdate: guarded(*c, [&] { c->fixedUpdate(); }); break;
-      case kHookUpdate: guarded(*c, [&] { c->update(); }); break;
-      default: guarded(*c, [&] { c->lateUpdate(); }); break;
+      case kHookFixedUpdate:
+        guarded(*c, [&] { c->fixedUpdate(); });
+        break;
+      case kHookUpdate:
+        guarded(*c, [&] { c->update(); });
+        break;
+      default:
+        guarded(*c, [&] { c->lateUpdate(); });
+        break;
     }
   }
 }
@@ -297,8 +314,10 @@ void World::dispatchCollision(Object& o, const Collision& collision, bool trigge
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component* c = o.components_[i].get();
     if (!(c->type_->hooks & hook) || !c->isLive()) continue;
-    if (trigger) guarded(*c, [&] { c->onTriggerEnter(collision); });
-    else guarded(*c, [&] { c->onCollisionEnter(collision); });
+    if (trigger)
+      guarded(*c, [&] { c->onTriggerEnter(collision); });
+    else
+      guarded(*c, [&] { c->onCollisionEnter(collision); });
   }
 }
 
@@ -485,7 +504,9 @@ void World::unloadScene() {
   for (Module* m : modules_) m->sceneUnloading(*this);
 }
 
-void World::addModule(Module& module) { modules_.push_back(&module); }
+void World::addModule(Module& module) {
+  modules_.push_back(&module);
+}
 
 void World::frame(float realDelta) {
   time_.realDeltaTime = realDelta;

@@ -25,8 +25,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_source.h"
 #include "engine/core/store.h"
-#include "engine/core/time.h"
 #include "engine/core/string_hash.h"
+#include "engine/core/time.h"
 #include "engine/core/value.h"
 
 namespace engine {
@@ -166,10 +166,8 @@ class World {
   GameTime time_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
-  StringMap<std::vector<uint32_t>>
-      byName_;
-  StringMap<std::vector<uint32_t>>
-      byTag_;
+  StringMap<std::vector<uint32_t>> byName_;
+  StringMap<std::vector<uint32_t>> byTag_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<Component*> toStart_;
   std::vector<ObjectRef> destroyQueue_;

@@ -1,0 +1,97 @@
+#include "world_fixture.h"
+
+using engine::ObjectRef;
+using testing_components::Receiver;
+using testing_components::Recorder;
+
+namespace {
+
+struct Keeper : engine::Component {
+  void awake() override { world().claimFirstInstance(*this); }
+};
+
+struct FakeScenes : engine::SceneSource {
+  std::vector<std::string> built;
+  FakeScenes() { engine::types().add<Keeper>("Keeper"); }
+  bool contains(const std::string& name) const override { return name == "A" || name == "B"; }
+  bool validate(const std::string&, std::string&) override { return true; }
+  void build(engine::World& world, const std::string& name) override {
+    built.push_back(name);
+    auto o = world.create("scene-" + name);
+    world.create("Manager").get()->add<Keeper>();
+    (void)o;
+  }
+};
+
+TEST_F(WorldTest, InstantiateCopiesATreeAndRepointsInnerReferences) {
+  auto tmpl = world.createTemplate("Weapon");
+  auto inner = world.createTemplate("blade", tmpl);
+  inner->setLocalPosition({0, 1, 0});
+  auto& outside = make("outside");
+  {
+    engine::BuildScope scope(world);
+    auto& r = tmpl->add<Receiver>();
+    r.target = inner;
+    r.list = {inner, outside.ref()};
+    tmpl->add<Recorder>().label = "w";
+  }
+  EXPECT_FALSE(world.tryFind("Weapon"));  // templates are never found or woken
+  EXPECT_TRUE(testing_components::journal().empty());
+
+  auto parent = make("holder").ref();
+  parent->setPosition({10, 0, 0});
+  ObjectRef copy = world.instantiate(tmpl, {12, 3, 0}, 45, parent);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name(), "Weapon(Clone)");
+  EXPECT_EQ(copy->parent(), parent);
+  EXPECT_NEAR(copy->position().x, 12, 1e-4);
+  EXPECT_NEAR(copy->rotation(), 45, 1e-4);
+  auto& r = copy->require<Receiver>();
+  EXPECT_EQ(r.target.get(), copy->child("blade"));
+  EXPECT_EQ(r.list[0].get(), copy->child("blade"));
+  EXPECT_EQ(r.list[1], outside.ref());
+  EXPECT_EQ(testing_components::journal(), (std::vector<std::string>{"w.awake", "w.enable"}));
+  EXPECT_EQ(world.find("Weapon(Clone)"), copy);
+}
+
+TEST_F(WorldTest, ScenesLoadByNameAtFrameEndAndKeepAliveSurvives) {
+  FakeScenes scenes;
+  world.setSceneSource(&scenes);
+  ASSERT_TRUE(world.loadSceneNow("A"));
+  ObjectRef firstManager = world.find("Manager");
+  ObjectRef sceneObject = world.find("scene-A");
+
+  EXPECT_FALSE(world.requestScene("../../etc/passwd"));
+  EXPECT_EQ(log.lines().size(), 1u);
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "A");
+  EXPECT_TRUE(sceneObject.get());
+
+  ASSERT_TRUE(world.requestScene("B"));
+  EXPECT_EQ(world.sceneName(), "A");  // deferred to the frame's end
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "B");
+  EXPECT_FALSE(sceneObject.get());
+  EXPECT_TRUE(world.find("scene-B"));
+  // The first manager kept alive; the copy that came with B destroyed itself.
+  EXPECT_TRUE(firstManager.get());
+  EXPECT_EQ(world.instance<Keeper>(), firstManager->get<Keeper>());
+  frames(1);
+  int managers = 0;
+  for (auto r : world.roots()) managers += r->name() == "Manager";
+  EXPECT_EQ(managers, 1);
+}
+
+TEST_F(WorldTest, RegistryKnowsFieldsOperationsAndHooks) {
+  const auto& info = engine::types().of<Receiver>();
+  EXPECT_EQ(info.name, "Receiver");
+  EXPECT_EQ(info.field("target")->kind, engine::FieldKind::Object);
+  EXPECT_EQ(info.field("list")->kind, engine::FieldKind::ObjectList);
+  EXPECT_EQ(info.field("missing"), nullptr);
+  EXPECT_TRUE(info.operations.count("SetTarget"));
+  EXPECT_EQ(info.hooks, 0u);
+  EXPECT_EQ(engine::types().of<Recorder>().hooks,
+            engine::kHookFixedUpdate | engine::kHookUpdate | engine::kHookLateUpdate);
+}
+
+}  // namespace
