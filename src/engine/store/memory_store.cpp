@@ -1,5 +1,7 @@
 #include "engine/store/memory_store.h"
 
+#include <utility>
+
 namespace engine {
 
 const MemoryStore::Entry* MemoryStore::find(std::string_view key) const {
@@ -17,9 +19,13 @@ std::string MemoryStore::getString(std::string_view key) const {
   return entry && entry->kind == Kind::String ? entry->svalue : std::string();
 }
 
-bool MemoryStore::has(std::string_view key) const { return find(key) != nullptr; }
+bool MemoryStore::has(std::string_view key) const {
+  return find(key) != nullptr;
+}
 
-void MemoryStore::setInt(std::string_view key, int value) { write(key, Kind::Int, value, {}); }
+void MemoryStore::setInt(std::string_view key, int value) {
+  write(key, Kind::Int, value, {});
+}
 
 void MemoryStore::setString(std::string_view key, std::string_view value) {
   write(key, Kind::String, 0, value);
@@ -62,7 +68,9 @@ void MemoryStore::commit() {
   erasePending_ = false;
 }
 
-bool MemoryStore::persist(const Batch& /*batch*/) { return true; }
+bool MemoryStore::persist(const Batch& /*batch*/) {
+  return true;
+}
 
 void MemoryStore::restore(std::string key, Entry entry) {
   entries_.insert_or_assign(std::move(key), Slot{std::move(entry), false});

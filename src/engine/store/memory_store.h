@@ -45,7 +45,8 @@ class MemoryStore : public Store {
   // Makes one batch durable; false keeps it pending. Changes point into the
   // store and stay valid only during the call.
   virtual bool persist(const Batch& batch);
-  // Puts a stored entry into memory without marking it dirty (loading a file).
+  // Puts a stored entry into memory without marking it dirty: loading a file,
+  // before any write.
   void restore(std::string key, Entry entry);
 
  private:

@@ -1,0 +1,71 @@
+#pragma once
+// The profile as one SQLite file. Everything is read into memory at open;
+// commit() writes the frame's dirty keys in one transaction. WAL with
+// synchronous=NORMAL makes a commit cheap and all-or-nothing; automatic
+// checkpoints are off because one can stall a frame for 10 ms or more, so
+// checkpoint() runs at scene loads and at exit.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/store/memory_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteStore : public MemoryStore {
+ public:
+  // Never fails. A file that is not a database, is damaged or holds a table of
+  // another shape is kept aside (see keepDamagedFile) and a fresh profile
+  // starts, with one error line in the log. If no file can be used at all
+  // (in use elsewhere, read-only, no room) the store works from memory for
+  // this session and says so in the log, once. The log must outlive the store.
+  static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log);
+  // Commits what is pending, then checkpoints.
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  // Erases and checkpoints, so the erase is on the disk and not only in the WAL.
+  void eraseAll() override;
+  void checkpoint() override;
+
+  const std::string& path() const { return path_; }
+  // False when this session keeps the profile in memory only.
+  bool saving() const { return db_ != nullptr; }
+
+ protected:
+  bool persist(const Batch& batch) override;
+
+ private:
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+  struct Failure {
+    int code = 0;  // 0: none
+    std::string message;
+  };
+
+  SqliteStore(std::string path, Log& log);
+  Failure connect();
+  Failure prepare(Statement& statement, const char* sql);
+  void disconnect();
+  bool step(const Statement& statement, const char* stage);
+  void reportOnce(const char* stage, int code, const char* message);
+
+  std::string path_;
+  Log& log_;
+  std::set<std::string> reported_;  // stage and primary code of each failure logged
+  // Statements are declared after the connection so they are finalized first.
+  std::unique_ptr<sqlite3, DbCloser> db_;
+  Statement begin_, commit_, rollback_, upsert_, deleteAll_, checkpoint_;
+};
+
+}  // namespace engine
