@@ -27,7 +27,9 @@ std::string toString(const RecordedCall& call) {
   return out.str();
 }
 
-void PrintTo(const RecordedCall& call, std::ostream* out) { *out << toString(call); }
+void PrintTo(const RecordedCall& call, std::ostream* out) {
+  *out << toString(call);
+}
 
 void RecordingHost::callVoid(const std::string& method, const std::vector<HostArg>& args) {
   calls_.push_back({method, args});
@@ -39,7 +41,9 @@ void RecordingHost::failOn(const std::string& method, std::string message) {
   failures_[method] = std::move(message);
 }
 
-void RecordingHost::failAll(std::string message) { failAll_ = std::move(message); }
+void RecordingHost::failAll(std::string message) {
+  failAll_ = std::move(message);
+}
 
 void RecordingHost::stopFailing() {
   failures_.clear();
