@@ -1,0 +1,38 @@
+#pragma once
+// Steering of one fighter, on its "_BodyMain": input to velocity, stun, the
+// speed cap, the mass switch, the weapon in hand, skins and the player's skills.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Rigidbody2D;
+}
+
+namespace game {
+
+class Controll : public engine::Component {
+ public:
+  float limitVelocity = 0;
+  float speed = 10;
+  engine::ObjectRef weapon;
+  float stun = -1;
+  int massLow = 0;
+  engine::ObjectRef bashEffect;
+  bool startFight = false;
+  bool bot = false;
+  engine::ObjectRef ButtonReleaseWeap;
+
+  void start() override;
+  void fixedUpdate() override;
+
+  void SetSkin(int skn);
+  void SetCharStats();
+  void StartFight();
+  void SetWeapon(engine::ObjectRef gg);
+  void ReleaseWeapon();
+  void MovePlayer(engine::Vec2 move);
+
+  engine::Rigidbody2D& rb2D() const;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// A damage or healing number: pops from 80 % to 110 % of its size, settles at
+// 100 %, fades out and destroys its object. Enabled on a copy of "dmgText" or
+// "restoreHp" (the templates carry it disabled).
+#include "engine/core/component.h"
+
+namespace game {
+
+class dmgTextEffect : public engine::Component {
+ public:
+  float timer = 0;
+  float speed = 1.5f;
+  float start_x = 1;
+  int step = 0;
+  float timer2 = 1;
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace game

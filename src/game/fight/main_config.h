@@ -1,0 +1,54 @@
+#pragma once
+// The match controller of a fight scene, on "_MainConfig": the mode, the
+// fighters, the count of opponent deaths, victory and defeat, and every
+// in-world button of the fight.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace game {
+
+class MainConfig : public engine::Component {
+ public:
+  bool StoryMode = false;
+  bool multiplayerMode = false;
+  bool survival = false;
+  // The "_BodyMain" of every fighter; entry 0 is the player's. Bot brains read
+  // this same list through the controller, so repairs are seen by them.
+  std::vector<engine::ObjectRef> players;
+  bool startFight = false;
+  int deathNum = 0;
+  int deathForWin = 0;
+  engine::ObjectRef victoryMainPrefab;
+  engine::ObjectRef defeatMainPrefab;
+  bool gameEnd = false;
+  engine::ObjectRef joy;
+  engine::ObjectRef releaseButton;
+  float levelTime = 0;
+  engine::ObjectRef Canvas;
+  engine::ObjectRef t_death;
+  engine::ObjectRef tempWin;
+  float timerNextLevel = 0;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void StartFight();
+  void Victory();
+  void Defeat();
+  void PauseStart();
+
+ private:
+  void pressButton(engine::Object& button);
+  engine::ObjectRef showPanel(engine::ObjectRef panelTemplate, const std::string& name);
+  void askForReward(const std::string& rewardName);
+};
+
+// The controller of the current scene, or nullptr.
+MainConfig* findMainConfig(engine::World& world);
+// The controller of the current scene; MissingReference when there is none.
+MainConfig& requireMainConfig(engine::World& world);
+
+}  // namespace game

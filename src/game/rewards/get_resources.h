@@ -1,0 +1,43 @@
+#pragma once
+// The reward window's payout: mode routines roll fourteen amounts, then
+// SetResource adds each positive one to its profile key and shows it (and
+// three times it on the twin label, named after the label plus "2").
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace game {
+
+class GetResources : public engine::Component {
+ public:
+  bool ShowReward = false;
+  int goldGet = 0, gemGet = 0, fireGet = 0, starGet = 0, sunGet = 0, lightningGet = 0,
+      waterGet = 0, scrollGet = 0, woodGet = 0, rockGet = 0, ironGet = 0, powderGet = 0,
+      lavaGet = 0, diamondGet = 0;
+  engine::ObjectRef gold, gem, fire, star, sun, lightning, water, scroll, wood, rock, iron, powder,
+      lava, diamond;
+  engine::ObjectRef buttonOk;
+  engine::ObjectRef buttonReward;
+
+  void start() override;
+
+  void RandomRunesSource(int num);
+  void RandomRunes100p(int num);
+  void RandomCraftSource(int num);
+  void RandomGoldSource(int num);
+  void RandomGemSource(int num);
+  void RandomGem100p(int num);
+  void RandomScrollChance();
+  void ScrollGet(int num);
+
+  void SetResource();
+  void SavePref(engine::ObjectRef textGo, int num, const std::string& prefName);
+
+  void StoryModeRes();
+  void StoryModeResDefeat();
+  void MultiplayerModeRes(int wins);
+  void SurvivalModeRes(int death);
+  void DailyReward();
+};
+
+}  // namespace game
