@@ -145,6 +145,7 @@ std::vector<ObjectRef> World::roots() const {
 
 void World::registerComponent(Component& c) {
   c.awoken_ = c.started_ = c.destroying_ = c.enableSent_ = false;
+  if (c.object_->template_) return;  // templates are only copied; their copies register
   components_.push_back(&c);
   toStart_.push_back(&c);
   if (building_ == 0 && c.object_->activeInHierarchy_) wake(c);
