@@ -103,24 +103,4 @@ void OmbrelManager::Logout() {
   KelvoroAdapter::Logout(world());
 }
 
-void registerHostTypes() {
-  using OM = OmbrelManager;
-  engine::types().add<OM>("OmbrelManager", [](engine::TypeBuilder<OM>& b) {
-    b.op("ShowInterstitial", static_cast<void (OM::*)()>(&OM::ShowInterstitial))
-        .op("ShowNativeOrInter", &OM::ShowNativeOrInter)
-        .op("ShowNativeAdReward", &OM::ShowNativeAdReward)
-        .op("ShowNativeInter", &OM::ShowNativeInter)
-        .op("ShowBanner", &OM::ShowBanner)
-        .op("ShowNativeBanner", &OM::ShowNativeBanner)
-        .op("HideBanner", static_cast<void (OM::*)()>(&OM::HideBanner))
-        .op("ShowRewardVideoAd", &OM::ShowRewardVideoAd)
-        .op("LoadInterstitial", &OM::LoadInterstitial)
-        .op("LoadRewardVideoAd", &OM::LoadRewardVideoAd)
-        .op("ChangeBtnPositionWithBanner", &OM::ChangeBtnPositionWithBanner)
-        .op("OnReward", &OM::OnReward)
-        .op("OnLoginFinish", &OM::OnLoginFinish)
-        .op("Logout", &OM::Logout);
-  });
-}
-
 }  // namespace game

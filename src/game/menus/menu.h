@@ -12,4 +12,6 @@ class Menu : public engine::Component {
   void SetGoldGem(int gold, int gem);
 };
 
+void registerMenuTypes();
+
 }  // namespace game

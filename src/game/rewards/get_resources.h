@@ -11,9 +11,9 @@ namespace game {
 class GetResources : public engine::Component {
  public:
   bool ShowReward = false;
-  int goldGet = 0, gemGet = 0, fireGet = 0, starGet = 0, sunGet = 0, lightningGet = 0,
-      waterGet = 0, scrollGet = 0, woodGet = 0, rockGet = 0, ironGet = 0, powderGet = 0,
-      lavaGet = 0, diamondGet = 0;
+  int goldGet = 0, gemGet = 0, fireGet = 0, starGet = 0, sunGet = 0, lightningGet = 0, waterGet = 0,
+      scrollGet = 0, woodGet = 0, rockGet = 0, ironGet = 0, powderGet = 0, lavaGet = 0,
+      diamondGet = 0;
   engine::ObjectRef gold, gem, fire, star, sun, lightning, water, scroll, wood, rock, iron, powder,
       lava, diamond;
   engine::ObjectRef buttonOk;
@@ -39,5 +39,7 @@ class GetResources : public engine::Component {
   void SurvivalModeRes(int death);
   void DailyReward();
 };
+
+void registerRewardTypes();
 
 }  // namespace game

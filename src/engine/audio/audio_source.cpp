@@ -1,0 +1,70 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_module.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      pitch(other.pitch),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake) {}
+
+SoundVoice* AudioSource::voice() {
+  if (!voice_) {
+    auto* audio = world().module<AudioModule>();
+    if (!audio) return nullptr;
+    voice_ = std::make_unique<SoundVoice>(audio->device());
+  }
+  return voice_.get();
+}
+
+void AudioSource::start() {
+  if (playOnAwake) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+void AudioSource::play() {
+  SoundVoice* v = voice();
+  if (!v || clip.id.empty()) return;
+  const SoundClip* c = world().module<AudioModule>()->bank().find(clip.id);
+  if (!c) throw MissingReference("no sound clip \"" + clip.id + "\"");
+  v->setVolume(volume);
+  v->setPitch(pitch);
+  v->setLoop(loop);
+  v->play(*c);
+}
+
+void AudioSource::stop() {
+  if (voice_) voice_->stop();
+}
+
+bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }
+
+void AudioSource::setPitch(float p) {
+  pitch = p;
+  if (voice_) voice_->setPitch(p);
+}
+
+void AudioSource::setVolume(float v) {
+  volume = v;
+  if (voice_) voice_->setVolume(v);
+}
+
+void registerAudioTypes() {
+  types().add<AudioSource>("AudioSource", [](TypeBuilder<AudioSource>& b) {
+    b.field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .op("Play", &AudioSource::play)
+        .op("Stop", &AudioSource::stop);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/canvas_text.h"
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/render/fonts.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+void CanvasText::awake() {
+  TextAlign a;
+  if (!parseTextAlign(alignment, a))
+    throw ParseFailure("CanvasText alignment \"" + alignment +
+                       "\": expected \"left\", \"center\" or \"right\"");
+}
+
+namespace {
+constexpr int kMeasureSize = 64;  // pixels; measured once at this size and scaled
+}
+
+float CanvasText::preferredWidth() const {
+  return FontLibrary::shared().measure(text, kMeasureSize, bold).x * size / kMeasureSize;
+}
+
+float CanvasText::preferredHeight() const {
+  if (text.empty()) return 0;
+  return FontLibrary::shared().measure(text, kMeasureSize, bold).y * size / kMeasureSize;
+}
+
+void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {
+  TextAlign align = TextAlign::Center;
+  parseTextAlign(alignment, align);
+  Vec2 at = rect.center();
+  if (align == TextAlign::Left) at.x = rect.x;
+  if (align == TextAlign::Right) at.x = rect.x + rect.w;
+  int pixels = static_cast<int>(std::lround(size * scale));
+  painter.text(text, {pixels, bold, align}, at, 0, color);
+}
+
+}  // namespace engine

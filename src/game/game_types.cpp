@@ -1,0 +1,17 @@
+#include "game/game_types.h"
+
+#include "game/host/ombrel_manager.h"
+#include "game/menus/menu.h"
+#include "game/rewards/get_resources.h"
+#include "game/profile/weapon_collector.h"
+
+namespace game {
+
+void registerGameTypes() {
+  registerProfileTypes();
+  registerMenuTypes();
+  registerRewardTypes();
+  registerHostTypes();
+}
+
+}  // namespace game

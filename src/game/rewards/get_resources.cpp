@@ -1,0 +1,220 @@
+#include "game/rewards/get_resources.h"
+
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+#include "engine/render/text_label.h"
+#include "game/menus/menu.h"
+#include "game/profile/keys.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kGreen{0, 1, 0, 1};
+
+// An integer from lo to hi, both ends included.
+int roll(engine::World& world, int lo, int hi) {
+  return world.random().range(lo, hi + 1);
+}
+
+// Story payouts scale with the profile's level (a victory has already raised it).
+int storyLevel(engine::World& world) {
+  return engine::parseInt(world.store().getString(keys::kStoryLevel));
+}
+
+}  // namespace
+
+void GetResources::start() {
+  // The window offers either the plain close button or the video one, never both.
+  world().destroy(ShowReward ? buttonOk : buttonReward);
+}
+
+void GetResources::RandomRunesSource(int num) {
+  // Each chance draw is followed at once by its amount draw when it hits; a
+  // miss keeps the rune's previous amount.
+  engine::World& w = world();
+  if (w.random().range(0, 5) == 0) fireGet = roll(w, num / 2, num);
+  if (w.random().range(0, 4) == 0) starGet = roll(w, num / 2, num);
+  if (w.random().range(0, 3) == 0) sunGet = roll(w, num / 2, num);
+  if (w.random().range(0, 2) == 0) lightningGet = roll(w, num / 2, num);
+  if (w.random().range(0, 2) == 0) waterGet = roll(w, num / 2, num);
+}
+
+void GetResources::RandomRunes100p(int num) {
+  engine::World& w = world();
+  for (int* amount : {&fireGet, &starGet, &sunGet, &lightningGet, &waterGet})
+    *amount = roll(w, num / 2, num);
+}
+
+void GetResources::RandomCraftSource(int num) {
+  engine::World& w = world();
+  for (int* amount : {&woodGet, &rockGet, &ironGet, &powderGet, &lavaGet, &diamondGet})
+    *amount = roll(w, num / 2, num);
+}
+
+void GetResources::RandomGoldSource(int num) {
+  goldGet = roll(world(), num / 2, num);
+}
+
+void GetResources::RandomGemSource(int num) {
+  gemGet = roll(world(), num / 2, num);
+}
+
+void GetResources::RandomGem100p(int num) {
+  gemGet = num;
+}
+
+void GetResources::RandomScrollChance() {
+  if (world().random().range(0, 6) == 0) scrollGet = 1;
+}
+
+// The argument is part of the chests' call and does not change the amount.
+void GetResources::ScrollGet(int) {
+  scrollGet = 1;
+}
+
+void GetResources::SetResource() {
+  // The window's row order, iron before rock: a missing label stops the
+  // payment at its row, so the order decides what was already paid.
+  SavePref(gold, goldGet, std::string(keys::kGold));
+  SavePref(gem, gemGet, std::string(keys::kGem));
+  SavePref(fire, fireGet, std::string(keys::kFireRune));
+  SavePref(star, starGet, std::string(keys::kStarRune));
+  SavePref(sun, sunGet, std::string(keys::kSunRune));
+  SavePref(lightning, lightningGet, std::string(keys::kLightningRune));
+  SavePref(water, waterGet, std::string(keys::kWaterRune));
+  SavePref(scroll, scrollGet, std::string(keys::kScrollUpgrade));
+  SavePref(wood, woodGet, std::string(keys::kWood));
+  SavePref(iron, ironGet, std::string(keys::kIron));
+  SavePref(rock, rockGet, std::string(keys::kRock));
+  SavePref(powder, powderGet, std::string(keys::kPowder));
+  SavePref(lava, lavaGet, std::string(keys::kLava));
+  SavePref(diamond, diamondGet, std::string(keys::kDiamond));
+}
+
+void GetResources::SavePref(engine::ObjectRef textGo, int num, const std::string& prefName) {
+  if (num < 1) return;
+  // Counters saturate rather than wrap into debt: a huge payout tops out at
+  // the largest count instead of turning negative.
+  world().store().addInt(prefName, num);
+  auto& label = textGo->require<engine::TextLabel>();
+  label.text = std::to_string(num);
+  label.color = kWhite;
+  // The twin shows in advance what the video offer would pay in all.
+  if (engine::Object* twin = world().tryFind(textGo->name() + "2").get()) {
+    auto& tripled = twin->require<engine::TextLabel>();
+    tripled.text = std::to_string(static_cast<long long>(num) * 3);
+    tripled.color = kGreen;
+  }
+}
+
+void GetResources::StoryModeRes() {
+  engine::World& w = world();
+  int level = storyLevel(w);
+  RandomRunesSource(2);
+  RandomCraftSource(12);
+  goldGet = roll(w, 50 * level + 1000, 100 * level + 2000);
+  int g = level / 4 + 6;
+  gemGet = roll(w, g / 2, g);
+  SetResource();
+}
+
+void GetResources::StoryModeResDefeat() {
+  engine::World& w = world();
+  int level = storyLevel(w);
+  RandomRunesSource(0);
+  RandomCraftSource(6);
+  goldGet = roll(w, 25 * level + 250, 50 * level + 500);
+  SetResource();
+}
+
+void GetResources::MultiplayerModeRes(int wins) {
+  engine::World& w = world();
+  if (wins == 1) {
+    RandomRunesSource(1);
+    RandomCraftSource(9);
+    goldGet = roll(w, 400, 800);
+    gemGet = roll(w, 0, 1);
+  } else if (wins == 2) {
+    RandomRunesSource(0);
+    RandomCraftSource(5);
+    goldGet = roll(w, 270, 540);
+    gemGet = 0;
+  }
+  SetResource();
+}
+
+void GetResources::SurvivalModeRes(int death) {
+  engine::World& w = world();
+  RandomRunesSource(death / 5 + 1);
+  // Whole part of kills × 1.2 figured in single precision: 10 kills give 12.
+  RandomCraftSource(static_cast<int>(static_cast<float>(death) * 1.2f) + 10);
+  goldGet = roll(w, 100 * death + 250, 200 * death + 500);
+  int x = death / 2 + (death > 1 ? 1 : 0);
+  gemGet = roll(w, x / 2, x);
+  SetResource();
+}
+
+void GetResources::DailyReward() {
+  RandomRunes100p(5);
+  RandomCraftSource(50);
+  goldGet = roll(world(), 4000, 8000);
+  RandomGem100p(25);
+  RandomScrollChance();
+  SetResource();
+  world().find("Menu")->require<Menu>().SetGoldGem(0, 0);
+}
+
+void registerRewardTypes() {
+  using G = GetResources;
+  engine::types().add<G>("GetResources", [](engine::TypeBuilder<G>& b) {
+    b.field("ShowReward", &G::ShowReward)
+        .field("goldGet", &G::goldGet)
+        .field("gemGet", &G::gemGet)
+        .field("fireGet", &G::fireGet)
+        .field("starGet", &G::starGet)
+        .field("sunGet", &G::sunGet)
+        .field("lightningGet", &G::lightningGet)
+        .field("waterGet", &G::waterGet)
+        .field("scrollGet", &G::scrollGet)
+        .field("woodGet", &G::woodGet)
+        .field("rockGet", &G::rockGet)
+        .field("ironGet", &G::ironGet)
+        .field("powderGet", &G::powderGet)
+        .field("lavaGet", &G::lavaGet)
+        .field("diamondGet", &G::diamondGet)
+        .field("gold", &G::gold)
+        .field("gem", &G::gem)
+        .field("fire", &G::fire)
+        .field("star", &G::star)
+        .field("sun", &G::sun)
+        .field("lightning", &G::lightning)
+        .field("water", &G::water)
+        .field("scroll", &G::scroll)
+        .field("wood", &G::wood)
+        .field("rock", &G::rock)
+        .field("iron", &G::iron)
+        .field("powder", &G::powder)
+        .field("lava", &G::lava)
+        .field("diamond", &G::diamond)
+        .field("buttonOk", &G::buttonOk)
+        .field("buttonReward", &G::buttonReward)
+        .op("RandomRunesSource", &G::RandomRunesSource)
+        .op("RandomRunes100p", &G::RandomRunes100p)
+        .op("RandomCraftSource", &G::RandomCraftSource)
+        .op("RandomGoldSource", &G::RandomGoldSource)
+        .op("RandomGemSource", &G::RandomGemSource)
+        .op("RandomGem100p", &G::RandomGem100p)
+        .op("RandomScrollChance", &G::RandomScrollChance)
+        .op("ScrollGet", &G::ScrollGet)
+        .op("SetResource", &G::SetResource)
+        .op("StoryModeRes", &G::StoryModeRes)
+        .op("StoryModeResDefeat", &G::StoryModeResDefeat)
+        .op("MultiplayerModeRes", &G::MultiplayerModeRes)
+        .op("SurvivalModeRes", &G::SurvivalModeRes)
+        .op("DailyReward", &G::DailyReward);
+  });
+}
+
+}  // namespace game
