@@ -1,0 +1,44 @@
+#include "game/fight/dmg_text_effect.h"
+
+#include "engine/core/world.h"
+#include "engine/render/text_label.h"
+
+namespace game {
+namespace {
+constexpr float kStartFraction = 0.8f;
+constexpr float kPeakFraction = 1.1f;
+constexpr float kGoneAlpha = 0.1f;
+}  // namespace
+
+void dmgTextEffect::start() {
+  engine::Object& o = object();
+  engine::Vec3 s = o.localScale();
+  start_x = s.x;
+  o.setLocalScale(s * kStartFraction);
+  speed = 1.5f;
+}
+
+void dmgTextEffect::update() {
+  engine::Object& o = object();
+  float dt = world().deltaTime();
+  float s = o.localScale().x;
+  if (step == 0) {
+    s += speed * dt;
+    if (s > kPeakFraction * start_x) {
+      s = kPeakFraction * start_x;
+      step = 1;
+    }
+    o.setLocalScale({s, s, s});
+    return;
+  }
+  s -= speed * dt;
+  if (s < start_x) {
+    s = start_x;
+    timer2 -= dt;
+    if (auto* label = o.get<engine::TextLabel>()) label->color.a = timer2;
+    if (timer2 < kGoneAlpha) world().destroy(o.ref());
+  }
+  o.setLocalScale({s, s, s});
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/fight/hp_bar.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/fight/registered_component.h"
+
+namespace game {
+namespace {
+constexpr engine::Color kEnemyTint{1, 0, 0, 1};
+constexpr float kTrailRate = 3;  // fraction of the gap closed per second
+}  // namespace
+
+void hpBar::start() {
+  engine::Object& self = object();
+  engine::Object& bar = *hpbar;
+  bar.setLocalScale({1, 1, 1});
+  parnt = self.parent();
+  self.setParent({});
+  self.setRotation(0);
+  world().sendMessage(parnt->parent(), "SetHpBar", hpbar);
+  if (!componentNamed(*parnt, "BOT")) return;
+  for (const engine::ObjectRef& r : bar.children()) {
+    engine::Object* c = r.get();
+    if (!c || c->name() != "levelbar_shkala") continue;
+    if (auto* sprite = c->get<engine::SpriteRenderer>()) sprite->color = kEnemyTint;
+  }
+}
+
+void hpBar::update() {
+  object().setPosition(parnt->position());
+}
+
+void lerpVector3::update() {
+  engine::Object& o = object();
+  engine::Vec3 from = o.localScale();
+  engine::Vec3 to = mainHpBar->localScale();
+  float t = std::clamp(kTrailRate * world().deltaTime(), 0.0f, 1.0f);
+  o.setLocalScale(from + (to - from) * t);
+}
+
+}  // namespace game

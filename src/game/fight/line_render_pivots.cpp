@@ -1,0 +1,14 @@
+#include "game/fight/line_render_pivots.h"
+
+#include "engine/core/object.h"
+#include "engine/render/line_renderer.h"
+
+namespace game {
+
+void lineRenderPivots::update() {
+  auto& line = object().require<engine::LineRenderer>();
+  line.setPoint(0, a->position());
+  line.setPoint(1, b->position());
+}
+
+}  // namespace game

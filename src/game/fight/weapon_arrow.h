@@ -1,0 +1,17 @@
+#pragma once
+// The tutorial's pointer over a weapon lying in the arena: it follows the
+// weapon and, once a fighter picks it up (its distance joint comes on),
+// moves the tutorial (TUTORIAL2 on the main camera, when there is one) on to
+// step 7 and goes.
+#include "engine/core/component.h"
+
+namespace game {
+
+class weaponArrow : public engine::Component {
+ public:
+  engine::ObjectRef weapon;
+
+  void update() override;
+};
+
+}  // namespace game
