@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/fight/presentation_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/rewards/get_resources.h"
@@ -12,6 +13,7 @@ void registerGameTypes() {
   registerMenuTypes();
   registerRewardTypes();
   registerHostTypes();
+  registerPresentationTypes();
 }
 
 }  // namespace game
