@@ -1,0 +1,84 @@
+// Point and ray queries of PhysicsWorld. Hidden objects have disabled bodies
+// (out of Box2D's broad phase) or no fixtures at all, so they are never met.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+using physics::toB2;
+using physics::toVec2;
+
+std::vector<PhysicsWorld::PointHit> PhysicsWorld::overlapPointAll(Vec2 point,
+                                                                  bool includeTriggers) {
+  flush();
+  struct Query final : b2QueryCallback {
+    PhysicsWorld& physics;
+    b2Vec2 point;
+    bool triggers;
+    std::vector<PointHit> hits;
+    Query(PhysicsWorld& p, b2Vec2 at, bool t) : physics(p), point(at), triggers(t) {}
+    bool ReportFixture(b2Fixture* f) override {
+      if ((f->IsSensor() && !triggers) || !f->TestPoint(point)) return true;
+      PhysicsComponent* c = physics.resolve(f->GetUserData().pointer);
+      if (!c || c->kind() != PhysicsComponent::Kind::Shape || !c->isLive()) return true;
+      auto* collider = static_cast<Collider2D*>(c);
+      // A capsule is three fixtures: one hit per collider.
+      if (std::none_of(hits.begin(), hits.end(),
+                       [&](const PointHit& h) { return h.collider == collider; }))
+        hits.push_back({collider, collider->ref()});
+      return true;
+    }
+  } query(*this, toB2(point), includeTriggers);
+  b2AABB box;
+  box.lowerBound = query.point - b2Vec2(physics::kPointProbe, physics::kPointProbe);
+  box.upperBound = query.point + b2Vec2(physics::kPointProbe, physics::kPointProbe);
+  world_->QueryAABB(&query, box);
+  return std::move(query.hits);
+}
+
+PhysicsWorld::PointHit PhysicsWorld::overlapPoint(Vec2 point, bool includeTriggers) {
+  std::vector<PointHit> hits = overlapPointAll(point, includeTriggers);
+  auto lowest =
+      std::min_element(hits.begin(), hits.end(), [](const PointHit& a, const PointHit& b) {
+        return a.collider->object().position().z < b.collider->object().position().z;
+      });
+  return lowest == hits.end() ? PointHit{} : *lowest;
+}
+
+PhysicsWorld::RayHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                           bool includeTriggers) {
+  flush();
+  const float length = direction.length();
+  if (length <= 0 || !(maxDistance > 0)) return {};
+  struct Ray final : b2RayCastCallback {
+    PhysicsWorld& physics;
+    bool triggers;
+    RayHit hit;
+    float fraction = 1;
+    Ray(PhysicsWorld& p, bool t) : physics(p), triggers(t) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                        float at) override {
+      if (f->IsSensor() && !triggers) return -1;
+      PhysicsComponent* c = physics.resolve(f->GetUserData().pointer);
+      if (!c || c->kind() != PhysicsComponent::Kind::Shape || !c->isLive()) return -1;
+      if (at <= fraction) {
+        fraction = at;
+        auto* collider = static_cast<Collider2D*>(c);
+        hit = {collider, collider->ref(), toVec2(point), toVec2(normal), 0};
+      }
+      return at;  // clip the ray: only nearer fixtures are reported from now on
+    }
+  } ray(*this, includeTriggers);
+  const b2Vec2 from = toB2(origin);
+  const b2Vec2 to = toB2(origin + direction * (maxDistance / length));
+  world_->RayCast(&ray, from, to);
+  if (ray.hit.collider) ray.hit.distance = ray.fraction * maxDistance;
+  return ray.hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Point and ray queries.
+#include "physics_fixture.h"
+
+namespace physics_testing {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, OverlapPointFindsVisibleColliders) {
+  Object& crate = make("Crate", {0, 0});
+  auto& crateShape = box(crate, {2, 2});
+  Object& zone = make("Zone", {5, 0});
+  box(zone, {2, 2}).isTrigger = true;
+  Object& hidden = make("Hidden", {10, 0});
+  box(hidden, {2, 2});
+  hidden.setActive(false);
+
+  auto hit = physics.overlapPoint({0.9f, -0.9f});
+  EXPECT_EQ(hit.collider, &crateShape);
+  EXPECT_EQ(hit.object, crate.ref());
+  EXPECT_EQ(physics.overlapPoint({1.1f, 0}).collider, nullptr);
+  EXPECT_EQ(physics.overlapPoint({5, 0}).collider, nullptr) << "triggers only when asked";
+  EXPECT_EQ(physics.overlapPoint({5, 0}, true).object, zone.ref());
+  EXPECT_EQ(physics.overlapPoint({10, 0}, true).collider, nullptr);
+}
+
+TEST_F(QueryTest, OverlapPointPrefersTheLowestZ) {
+  Object& back = make("Back", {0, 0});
+  back.setPosition({0, 0, 5});
+  box(back, {2, 2});
+  Object& front = make("Front", {0, 0});
+  front.setPosition({0, 0, -1});
+  box(front, {2, 2});
+  EXPECT_EQ(physics.overlapPointAll({0, 0}).size(), 2u);
+  EXPECT_EQ(physics.overlapPoint({0, 0}).object, front.ref());
+}
+
+TEST_F(QueryTest, RaycastGivesTheNearestVisibleHit) {
+  Object& near = make("Near", {3, 0});
+  box(near, {1, 1});
+  Object& far = make("Far", {6, 0});
+  auto& farShape = box(far, {1, 1});
+  Object& zone = make("Zone", {1, 0});
+  box(zone, {1, 1}).isTrigger = true;
+
+  auto hit = physics.raycast({0, 0}, {2, 0}, 10);
+  EXPECT_EQ(hit.object, near.ref());
+  EXPECT_NEAR(hit.distance, 2.5f, 0.02f);
+  EXPECT_NEAR(hit.point.x, 2.5f, 0.02f);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+  EXPECT_EQ(physics.raycast({0, 0}, {1, 0}, 10, true).object, zone.ref());
+  EXPECT_EQ(physics.raycast({0, 0}, {1, 0}, 2).collider, nullptr) << "too short";
+  EXPECT_EQ(physics.raycast({0, 0}, {0, 0}, 10).collider, nullptr) << "no direction";
+
+  near.setActive(false);
+  hit = physics.raycast({0, 0}, {1, 0}, 10);
+  EXPECT_EQ(hit.collider, &farShape);
+  EXPECT_NEAR(hit.distance, 5.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace physics_testing
