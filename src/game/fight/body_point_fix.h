@@ -1,0 +1,15 @@
+#pragma once
+// Pins a fighter's body part to a point (a child of the main body) every
+// frame; death removes it so the limbs fall free.
+#include "engine/core/component.h"
+
+namespace game {
+
+class bodyPointFix : public engine::Component {
+ public:
+  engine::ObjectRef pivot;
+
+  void update() override;
+};
+
+}  // namespace game
