@@ -16,6 +16,10 @@ using physics::toVec2;
 std::vector<PhysicsWorld::PointHit> PhysicsWorld::overlapPointAll(Vec2 point,
                                                                   bool includeTriggers) {
   flush();
+  followMovedObjects();
+  // Objects moved by code since the last step (a menu shown while paused) are
+  // hit where they are now.
+  followMovedObjects();
   struct Query final : b2QueryCallback {
     PhysicsWorld& physics;
     b2Vec2 point;
@@ -53,6 +57,7 @@ PhysicsWorld::PointHit PhysicsWorld::overlapPoint(Vec2 point, bool includeTrigge
 PhysicsWorld::RayHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                            bool includeTriggers) {
   flush();
+  followMovedObjects();
   const float length = direction.length();
   if (length <= 0 || !(maxDistance > 0)) return {};
   struct Ray final : b2RayCastCallback {

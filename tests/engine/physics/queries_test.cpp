@@ -35,6 +35,18 @@ TEST_F(QueryTest, OverlapPointPrefersTheLowestZ) {
   EXPECT_EQ(physics.overlapPoint({0, 0}).object, front.ref());
 }
 
+// A panel moved onto the screen while the game is paused (no physics step
+// since) is hit where it now is, not where it was.
+TEST_F(QueryTest, QueriesSeeObjectsMovedByCodeSinceTheLastStep) {
+  Object& panel = make("Panel", {0, 999});
+  box(panel, {2, 2});
+  EXPECT_EQ(physics.overlapPoint({0, 999}).object, panel.ref());
+  panel.setPosition({0, 0, 0});
+  EXPECT_EQ(physics.overlapPoint({0, 0}).object, panel.ref());
+  EXPECT_EQ(physics.overlapPoint({0, 999}).collider, nullptr);
+  EXPECT_EQ(physics.raycast({-5, 0}, {1, 0}, 10).object, panel.ref());
+}
+
 TEST_F(QueryTest, RaycastGivesTheNearestVisibleHit) {
   Object& near = make("Near", {3, 0});
   box(near, {1, 1});
