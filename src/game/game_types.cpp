@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/fight/fighter_types.h"
 #include "game/fight/presentation_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
@@ -14,6 +15,7 @@ void registerGameTypes() {
   registerRewardTypes();
   registerHostTypes();
   registerPresentationTypes();
+  registerFighterTypes();
 }
 
 }  // namespace game
