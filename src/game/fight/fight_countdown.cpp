@@ -1,0 +1,42 @@
+#include "game/fight/fight_countdown.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/text_label.h"
+#include "game/fight/main_config.h"
+
+namespace game {
+
+namespace {
+constexpr int kCount = 3;
+}  // namespace
+
+void fightCountdown::start() {
+  // A restart from the pause menu arrives at game speed 0; a fight scene
+  // begins at normal speed, or the count would never run.
+  world().setTimeScale(1);
+  label->setActive(true);
+  label->require<engine::TextLabel>().text = std::to_string(kCount);
+}
+
+void fightCountdown::update() {
+  timer += world().deltaTime();
+  const float countEnd = kCount * stepSeconds;
+  auto& text = label->require<engine::TextLabel>();
+  if (timer < countEnd) {
+    text.text = std::to_string(kCount - static_cast<int>(timer / stepSeconds));
+    return;
+  }
+  text.text = "FIGHT!";
+  if (!fired) {
+    requireMainConfig(world()).startFight = true;
+    fired = true;
+  }
+  if (timer >= countEnd + fightSeconds) {
+    label->setActive(false);
+    setEnabled(false);
+  }
+}
+
+}  // namespace game

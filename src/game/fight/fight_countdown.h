@@ -1,0 +1,21 @@
+#pragma once
+// What starts a fight scene: "3", "2", "1" on a big text label, then
+// "FIGHT!" as the match controller's start flag is raised. Game time, so a
+// pause holds the count.
+#include "engine/core/component.h"
+
+namespace game {
+
+class fightCountdown : public engine::Component {
+ public:
+  engine::ObjectRef label;    // carries the TextLabel
+  float stepSeconds = 0.6f;   // each of "3", "2", "1"
+  float fightSeconds = 0.8f;  // "FIGHT!" stays this long, then the label hides
+  float timer = 0;
+  bool fired = false;  // the start flag has been raised
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,215 @@
+#include "game/fight/main_config.h"
+
+#include <string>
+
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas_button.h"
+#include "engine/render/text_label.h"
+#include "game/fight/camera_lookup.h"
+#include "game/fight/controll.h"
+#include "game/fight/match_services.h"
+#include "game/fight/registered_component.h"
+#include "game/host/ombrel_manager.h"
+#include "game/host/reward_callback.h"
+#include "game/menus/button_click_effect.h"
+#include "game/menus/text_online_unlocked.h"
+#include "game/profile/keys.h"
+#include "game/rewards/get_resources.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kNextLevelDelay = 1.6f;  // seconds between "b_nextLevel" and the load
+// Story levels up to here are played in order; from here on the next one is
+// drawn from the scenes "18" to "22".
+constexpr int kFirstRandomLevel = 18;
+constexpr int kRandomLevelEnd = 23;  // excluded
+// At this level the multiplayer arenas open.
+constexpr std::string_view kOnlineLevel = "11";
+constexpr int kMaxWinCoef = 15;  // bot strength follows the arena record, 0..15
+
+// The on-screen buttons on obj and below it; the drop button may sit under
+// the "releaseButton" holder.
+void enableButtons(engine::Object& obj, bool enabled) {
+  for (auto* button : obj.getAll<engine::CanvasButton>()) button->setEnabled(enabled);
+  for (const engine::ObjectRef& c : obj.children())
+    if (engine::Object* child = c.get()) enableButtons(*child, enabled);
+}
+
+std::string nextStoryScene(engine::World& w) {
+  std::string level = w.store().getString(keys::kStoryLevel);
+  if (engine::parseInt(level) < kFirstRandomLevel) return level;
+  return std::to_string(w.random().range(kFirstRandomLevel, kRandomLevelEnd));
+}
+
+// A chest offer ("Dialog") brings its own end-of-fight panel: the field
+// endLevelPref of its NewWeaponBonus, else of its NewWeaponBonusScroll. Read
+// through the registry, as the chests belong to the rewards.
+engine::ObjectRef chestPanelTemplate(const engine::Object& dialog) {
+  engine::Component* bonus = componentNamed(dialog, "NewWeaponBonus");
+  if (!bonus) bonus = componentNamed(dialog, "NewWeaponBonusScroll");
+  if (!bonus) throw engine::MissingReference("the \"Dialog\" offer has no weapon bonus");
+  const engine::FieldInfo* field = bonus->type().field("endLevelPref");
+  if (!field || field->kind != engine::FieldKind::Object)
+    throw engine::MissingReference(bonus->type().name + " has no endLevelPref");
+  return *static_cast<engine::ObjectRef*>(field->address(*bonus));
+}
+
+}  // namespace
+
+void MainConfig::awake() {
+  engine::World& w = world();
+  joy = w.find("Joystick");
+  Canvas = w.find("Canvas");
+  if (survival) t_death = w.find("t_death");
+  releaseButton = w.tryFind("releaseButton");
+  joy->setActive(false);
+  if (engine::Object* drop = releaseButton.get()) enableButtons(*drop, false);
+}
+
+void MainConfig::start() {
+  if (deathForWin == 0) deathForWin = static_cast<int>(players.size()) - 1;
+}
+
+void MainConfig::update() {
+  engine::World& w = world();
+  const float dt = w.deltaTime();
+  levelTime += dt;
+
+  if (timerNextLevel > 0) {
+    timerNextLevel += dt;
+    if (timerNextLevel > kNextLevelDelay) {
+      w.requestScene(nextStoryScene(w));
+      timerNextLevel = 0;
+    }
+  }
+
+  if (startFight) {
+    StartFight();
+    startFight = false;
+  }
+
+  // A destroyed fighter's entry points at the player's fighter, so a bot
+  // never aims at a gone one; without the player's fighter the nulls stay.
+  if (!players.empty() && players[0].get())
+    for (engine::ObjectRef& p : players)
+      if (!p.get()) p = players[0];
+
+  if (auto* input = w.module<engine::Input>(); input && input->touchBegan()) {
+    engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
+    if (hit && hit->compareTag("Button")) {
+      hit->add<ButtonClickEffect>();
+      pressButton(*hit);
+    }
+  }
+
+  if (survival) t_death->require<engine::TextLabel>().text = std::to_string(deathNum);
+
+  if (deathNum == deathForWin && !gameEnd) Victory();
+}
+
+void MainConfig::StartFight() {
+  joy->setActive(true);
+  if (engine::Object* drop = releaseButton.get()) enableButtons(*drop, true);
+  for (const engine::ObjectRef& p : players)
+    if (engine::Object* body = p.get()) body->require<Controll>().startFight = true;
+}
+
+void MainConfig::Victory() {
+  engine::World& w = world();
+  requireAdService(w).ShowInterstitial();
+  gameEnd = true;
+  if (engine::Object* canvas = Canvas.get()) canvas->setActive(false);
+
+  engine::Object& prefab = *victoryMainPrefab;
+  engine::ObjectRef panel;
+  if (prefab.name() != "Dialog") {
+    panel = showPanel(victoryMainPrefab, "victoryMainPrefab");
+  } else {
+    prefab.setActive(true);
+    tempWin = showPanel(chestPanelTemplate(prefab), "victoryMainPrefab");
+    panel = tempWin;
+  }
+
+  engine::Store& store = w.store();
+  if (StoryMode) {
+    // Wider than int, so a level at the top of the range cannot wrap.
+    const long long next =
+        static_cast<long long>(engine::parseInt(store.getString(keys::kStoryLevel))) + 1;
+    store.setString(keys::kStoryLevel, std::to_string(next));
+    panelRewards(panel).StoryModeRes();
+    if (store.getString(keys::kStoryLevel) == kOnlineLevel) {
+      w.find("t_onlineUnlocked")->add<textOnlineUnlocked>();
+      store.setInt(keys::kShowOnline, 1);
+    }
+  }
+  if (multiplayerMode) {
+    store.addInt(keys::kWins, 1);
+    store.addInt(keys::kRank, w.random().range(9, 22));
+    panelRewards(panel).MultiplayerModeRes(1);
+    if (store.getInt(keys::kWinCoef) < kMaxWinCoef) store.addInt(keys::kWinCoef, 1);
+  }
+  if (engine::Object* held = tempWin.get()) held->setActive(false);
+}
+
+void MainConfig::Defeat() {
+  // The game's own rule: a fight is decided once. A hero who falls after
+  // winning would otherwise get a second panel and the defeat payout, and in
+  // an arena the won fight would be counted as lost as well.
+  if (gameEnd) return;
+  engine::World& w = world();
+  requireAdService(w).ShowInterstitial();
+  gameEnd = true;
+  Canvas->setActive(false);
+  engine::ObjectRef panel = showPanel(defeatMainPrefab, "defeatMainPrefab");
+
+  engine::Store& store = w.store();
+  if (StoryMode) panelRewards(panel).StoryModeResDefeat();
+  if (multiplayerMode) {
+    store.addInt(keys::kLose, 1);
+    panelRewards(panel).MultiplayerModeRes(2);
+    if (store.getInt(keys::kWinCoef) > 0) store.addInt(keys::kWinCoef, -1);
+  }
+  if (survival) {
+    panelRewards(panel).SurvivalModeRes(deathNum);
+    if (store.getInt(keys::kSurvDeath) < deathNum) store.setInt(keys::kSurvDeath, deathNum);
+  }
+}
+
+void MainConfig::PauseStart() {
+  engine::World& w = world();
+  requireAdService(w).ShowInterstitial();
+  Canvas->setActive(false);
+  engine::Object& menu = *w.find("pauseMenu");
+  menu.setParent(requireMainCamera(w).ref());
+  menu.setLocalPosition({0, 0, 0});
+  w.setTimeScale(0);
+}
+
+engine::ObjectRef MainConfig::showPanel(engine::ObjectRef panelTemplate, const std::string& name) {
+  engine::World& w = world();
+  engine::Object& camera = requireMainCamera(w);
+  engine::ObjectRef copy =
+      w.instantiate(panelTemplate, camera.position(), panelTemplate->rotation(), camera.ref());
+  copy->setLocalPosition({0, 0, 0});
+  copy->setName(name);
+  return copy;
+}
+
+void MainConfig::askForReward(const std::string& rewardName) {
+  offerRewardedVideo(world(), rewardName);
+}
+
+MainConfig* findMainConfig(engine::World& world) {
+  engine::Object* o = world.tryFind("_MainConfig").get();
+  return o ? o->get<MainConfig>() : nullptr;
+}
+
+MainConfig& requireMainConfig(engine::World& world) {
+  return world.find("_MainConfig")->require<MainConfig>();
+}
+
+}  // namespace game

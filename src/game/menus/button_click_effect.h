@@ -1,0 +1,21 @@
+#pragma once
+// Press feedback: the button shrinks to 80 %, swells to 110 % and settles back
+// at its size, uniformly from its x scale, then the component removes itself.
+#include "engine/core/component.h"
+
+namespace game {
+
+class ButtonClickEffect : public engine::Component {
+ public:
+  float start_x = 1;   // the x scale at start, the size it settles at
+  float speed = 1.5f;  // scale units per second
+  int step = 0;        // 0 growing, 1 shrinking
+
+  void start() override;
+  void update() override;
+
+ private:
+  void setUniformScale(float s);
+};
+
+}  // namespace game
