@@ -1,0 +1,297 @@
+#include "engine/input/input.h"
+
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/errors.h"
+#include "engine/core/world.h"
+#include "engine/input/joystick.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_button.h"
+#include "engine/render/render_module.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+Input::Event Input::event(Event::Kind kind, int64_t touch, Vec2 position) {
+  Event e;
+  e.kind = kind;
+  e.touch = touch;
+  e.position = position;
+  return e;
+}
+
+Input::~Input() {
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+}
+
+void Input::injectTouchBegin(Vec2 screen, int64_t touch) {
+  queue_.push_back(event(Event::Begin, touch, screen));
+}
+void Input::injectTouchMove(Vec2 screen, int64_t touch) {
+  queue_.push_back(event(Event::Move, touch, screen));
+}
+void Input::injectTouchEnd(int64_t touch) {
+  queue_.push_back(event(Event::End, touch));
+}
+void Input::injectKey(SDL_Scancode key, bool down) {
+  Event e = event(Event::Key);
+  e.code = key;
+  e.down = down;
+  queue_.push_back(e);
+}
+void Input::injectSecondary(bool down) {
+  Event e = event(Event::Secondary);
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void Input::setAxisOverride(std::string_view axis, float value) {
+  overrides_.insert_or_assign(std::string(axis), std::clamp(value, -1.0f, 1.0f));
+}
+void Input::clearAxisOverride(std::string_view axis) {
+  if (auto it = overrides_.find(axis); it != overrides_.end()) overrides_.erase(it);
+}
+
+Vec2 Input::mouseToScreen(Uint32 windowId, int x, int y) const {
+  Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+  // On high-density displays the drawn frame has more pixels than the window.
+  if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww > 0 && wh > 0)
+      p = {p.x * screen_.x / static_cast<float>(ww), p.y * screen_.y / static_cast<float>(wh)};
+  }
+  return p;
+}
+
+void Input::openController(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) controllers_.push_back(c);
+}
+
+void Input::closeController(SDL_JoystickID id) {
+  for (auto it = controllers_.begin(); it != controllers_.end(); ++it)
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+      SDL_GameControllerClose(*it);
+      controllers_.erase(it);
+      for (int axis : {0, 1}) {
+        Event s = event(Event::Stick);
+        s.code = axis;
+        queue_.push_back(s);
+      }
+      return;
+    }
+}
+
+void Input::handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      Vec2 p = mouseToScreen(e.button.windowID, e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT)
+        queue_.push_back(event(down ? Event::Begin : Event::End, kMouse, p));
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        injectSecondary(down);
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      queue_.push_back(
+          event(Event::Move, kMouse, mouseToScreen(e.motion.windowID, e.motion.x, e.motion.y)));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Event::Kind k = e.type == SDL_FINGERDOWN ? Event::Begin
+                      : e.type == SDL_FINGERUP ? Event::End
+                                               : Event::Move;
+      // Finger ids start at 0; keep them clear of the mouse's id.
+      Event f = event(k, e.tfinger.fingerId + 1, {e.tfinger.x, e.tfinger.y});
+      f.normalized = true;
+      queue_.push_back(f);
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) return;
+      injectKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+      openController(e.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      closeController(e.cdevice.which);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        Event s = event(Event::Stick);
+        s.code = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+        s.value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+        queue_.push_back(s);
+      }
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(event(Event::LostFocus));
+      return;
+    default:
+      return;
+  }
+}
+
+void Input::beginFrame(World& world) {
+  world_ = &world;
+  if (auto* r = world.module<RenderModule>()) screen_ = r->renderer().screenSize();
+  began_ = false;
+  pressed_.clear();
+  partsStale_ = true;
+  std::vector<Event> events;
+  events.swap(queue_);
+  for (const Event& e : events) apply(world, e);
+  parts_.clear();
+}
+
+void Input::begin(World& world, int64_t id, Vec2 at) {
+  Touch t;
+  t.position = at;
+  if (partsStale_) parts_ = layoutCanvases(world, screen_);
+  partsStale_ = false;
+  if (const PlacedPart* hit = partAt(parts_, at)) {
+    CanvasPart* part = hit->part;
+    t.owner = Owner::Canvas;
+    if (auto* button = dynamic_cast<CanvasButton*>(part)) {
+      partsStale_ = true;
+      touches_[id] = t;
+      button->click();
+      return;
+    }
+    // A second thumb on a held stick is swallowed.
+    if (auto* stick = dynamic_cast<Joystick*>(part); stick && !stick->held()) {
+      t.owner = Owner::Joystick;
+      t.joystick = stick->object().ref();
+      stick->press(at, hit->scale);
+    }
+    touches_[id] = t;
+    return;
+  }
+  touches_[id] = t;
+  if (!began_) {
+    began_ = true;
+    beganAt_ = at;
+  }
+  if (!hasPrimary_) {
+    hasPrimary_ = true;
+    primary_ = id;
+  }
+}
+
+void Input::apply(World& world, const Event& e) {
+  Vec2 at = e.normalized ? Vec2{e.position.x * screen_.x, e.position.y * screen_.y} : e.position;
+  switch (e.kind) {
+    case Event::Begin:
+      if (e.touch == kMouse) pointer_ = at;
+      if (touches_.count(e.touch)) return;  // a begin without an end: keep the first
+      begin(world, e.touch, at);
+      return;
+    case Event::Move: {
+      if (e.touch == kMouse) pointer_ = at;
+      auto it = touches_.find(e.touch);
+      if (it == touches_.end()) return;
+      it->second.position = at;
+      if (Joystick* j = joystickOf(it->second)) j->drag(at);
+      return;
+    }
+    case Event::End: {
+      auto it = touches_.find(e.touch);
+      if (it == touches_.end()) return;
+      if (Joystick* j = joystickOf(it->second)) j->release();
+      touches_.erase(it);
+      if (hasPrimary_ && primary_ == e.touch) {
+        hasPrimary_ = false;
+        for (const auto& [id, t] : touches_)
+          if (t.owner == Owner::World) {
+            hasPrimary_ = true;
+            primary_ = id;
+            break;
+          }
+      }
+      return;
+    }
+    case Event::Key:
+      if (e.down) {
+        if (held_.insert(e.code).second) pressed_.insert(e.code);
+      } else {
+        held_.erase(e.code);
+      }
+      return;
+    case Event::Secondary:
+      secondary_ = e.down;
+      return;
+    case Event::Stick:
+      (e.code == 0 ? stick_.x : stick_.y) = e.value;
+      return;
+    case Event::LostFocus:
+      held_.clear();
+      secondary_ = false;
+      return;
+  }
+}
+
+Joystick* Input::joystickOf(const Touch& t) const {
+  if (t.owner != Owner::Joystick) return nullptr;
+  Object* o = t.joystick.get();
+  Joystick* j = o ? o->get<Joystick>() : nullptr;
+  return j && j->isLive() ? j : nullptr;
+}
+
+bool Input::touchHeld() const {
+  return hasPrimary_;
+}
+
+Vec2 Input::touchPosition() const {
+  if (hasPrimary_)
+    if (auto it = touches_.find(primary_); it != touches_.end()) return it->second.position;
+  return pointer_;
+}
+
+float Input::axis(std::string_view name) const {
+  if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+  bool horizontal = name == "Horizontal";
+  if (!horizontal && name != "Vertical")
+    throw MissingReference("no input axis \"" + std::string(name) +
+                           "\" (there are Horizontal and Vertical)");
+  auto key = [&](SDL_Scancode a, SDL_Scancode b) { return keyHeld(a) || keyHeld(b) ? 1.0f : 0.0f; };
+  float v = horizontal
+                ? key(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - key(SDL_SCANCODE_LEFT, SDL_SCANCODE_A)
+                : key(SDL_SCANCODE_UP, SDL_SCANCODE_W) - key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+  for (const auto& [id, t] : touches_)
+    if (Joystick* j = joystickOf(t)) v += horizontal ? j->value().x : j->value().y;
+  // A radial dead zone, rescaled so the stick still reaches full deflection.
+  float len = stick_.length();
+  if (len > kStickDeadZone) {
+    Vec2 s = stick_ * (std::min(1.0f, (len - kStickDeadZone) / (1 - kStickDeadZone)) / len);
+    v += horizontal ? s.x : -s.y;  // the stick's y grows downwards
+  }
+  return std::clamp(v, -1.0f, 1.0f);
+}
+
+Vec2 Input::screenToWorld(Vec2 screen) const {
+  Camera* camera = world_ ? Camera::findMain(*world_) : nullptr;
+  if (!camera) throw MissingReference("no main camera to map a screen position into the world");
+  return camera->screenToWorld(screen, screen_);
+}
+
+ObjectRef Input::hitTest(Vec2 screen) const {
+  if (!hitTest_) return {};
+  Camera* camera = world_ ? Camera::findMain(*world_) : nullptr;
+  if (!camera) return {};
+  return hitTest_(camera->screenToWorld(screen, screen_));
+}
+
+}  // namespace engine

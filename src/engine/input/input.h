@@ -1,0 +1,133 @@
+#pragma once
+// Touches, keys and sticks, gathered between frames and applied at the
+// start of the next one (beginFrame), so a frame sees one consistent state.
+//
+// A touch (a finger, or the left mouse button) that begins on the canvas is
+// the canvas's: on a CanvasButton it clicks it, on a Joystick it grabs it,
+// on a blocking image it stops; the scene never sees it. Any other touch is a
+// world touch: touchBegan() is true for the frame in which the first one
+// began. Screen positions are pixels from the top-left corner of the drawn
+// frame.
+//
+// Axes "Horizontal" and "Vertical" (-1..1, up positive) add up the joystick,
+// the arrow keys and WASD, and a game controller's left stick.
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_scancode.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/module.h"
+#include "engine/core/object_ref.h"
+#include "engine/render/canvas.h"
+
+namespace engine {
+
+class Joystick;
+
+class Input : public Module {
+ public:
+  static constexpr int64_t kMouse = -1;  // the touch id of the left mouse button
+  // Stick deflections below this fraction count as none.
+  static constexpr float kStickDeadZone = 0.2f;
+
+  Input() = default;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+  ~Input() override;
+
+  void beginFrame(World& world) override;
+
+  // SDL events from the app's event loop.
+  void handleEvent(const SDL_Event& event);
+
+  // The same feeds for tests and bots, applied at the next frame like events.
+  void injectTouchBegin(Vec2 screen, int64_t touch = kMouse);
+  void injectTouchMove(Vec2 screen, int64_t touch = kMouse);
+  void injectTouchEnd(int64_t touch = kMouse);
+  void injectKey(SDL_Scancode key, bool down);
+  void injectSecondary(bool down);
+  // An axis forced to a value (the autoplay brain, tests) until cleared.
+  void setAxisOverride(std::string_view axis, float value);
+  void clearAxisOverride(std::string_view axis);
+
+  // World touches.
+  bool touchBegan() const { return began_; }
+  Vec2 touchBeganPosition() const { return beganAt_; }
+  bool touchHeld() const;
+  // The held world touch's position, else the pointer's last position.
+  Vec2 touchPosition() const;
+  bool secondaryHeld() const { return secondary_; }
+
+  // "Horizontal" or "Vertical"; any other name fails the step
+  // (MissingReference).
+  float axis(std::string_view name) const;
+  bool keyHeld(SDL_Scancode key) const { return held_.count(key) != 0; }
+  bool keyPressed(SDL_Scancode key) const { return pressed_.count(key) != 0; }
+
+  // The drawn frame's size; taken from the world's RenderModule each frame
+  // when there is one, else what was set here (1280x720 at first).
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(Vec2 size) { screen_ = size; }
+  // Through the main camera; MissingReference when there is none.
+  Vec2 screenToWorld(Vec2 screen) const;
+  // The first collider object under a screen point, by the hit test given
+  // here (the physics world's point query); empty without one or a camera.
+  void setHitTest(std::function<ObjectRef(Vec2 worldPoint)> test) { hitTest_ = std::move(test); }
+  ObjectRef hitTest(Vec2 screen) const;
+
+ private:
+  struct Event {
+    enum Kind { Begin, Move, End, Key, Secondary, Stick, LostFocus } kind = Begin;
+    int64_t touch = 0;
+    Vec2 position;
+    bool normalized = false;  // finger positions come in 0..1 of the screen
+    int code = 0;             // scancode, or stick axis (0 x, 1 y)
+    bool down = false;
+    float value = 0;
+  };
+  static Event event(Event::Kind kind, int64_t touch = 0, Vec2 position = {});
+  enum class Owner { World, Canvas, Joystick };
+  struct Touch {
+    Vec2 position;
+    Owner owner = Owner::World;
+    ObjectRef joystick;
+  };
+
+  void apply(World& world, const Event& e);
+  void begin(World& world, int64_t id, Vec2 at);
+  Joystick* joystickOf(const Touch& t) const;
+  Vec2 mouseToScreen(Uint32 windowId, int x, int y) const;
+  void openController(int deviceIndex);
+  void closeController(SDL_JoystickID id);
+
+  World* world_ = nullptr;
+  std::vector<Event> queue_;
+  // The canvas as laid out for this frame's touches; made when the first
+  // touch begins and again after a click, which may show or hide parts.
+  std::vector<PlacedPart> parts_;
+  bool partsStale_ = true;
+  std::map<int64_t, Touch> touches_;
+  int64_t primary_ = 0;
+  bool hasPrimary_ = false;
+  bool began_ = false;
+  Vec2 beganAt_;
+  Vec2 pointer_;
+  bool secondary_ = false;
+  std::set<int> held_;
+  std::set<int> pressed_;
+  Vec2 stick_;
+  std::map<std::string, float, std::less<>> overrides_;
+  Vec2 screen_{1280, 720};
+  std::function<ObjectRef(Vec2)> hitTest_;
+  std::vector<SDL_GameController*> controllers_;
+};
+
+}  // namespace engine

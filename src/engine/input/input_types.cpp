@@ -1,0 +1,16 @@
+#include "engine/input/input_types.h"
+
+#include "engine/input/joystick.h"
+
+namespace engine {
+
+void registerInputTypes() {
+  types().add<Joystick>("Joystick", [](TypeBuilder<Joystick>& b) {
+    b.field("radius", &Joystick::radius).field("baseSize", &Joystick::baseSize);
+    b.field("knobSize", &Joystick::knobSize).field("baseArt", &Joystick::baseArt);
+    b.field("knobArt", &Joystick::knobArt).field("color", &Joystick::color);
+    b.field("stayVisible", &Joystick::stayVisible).field("restOffset", &Joystick::restOffset);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/world.h"
+#include "engine/render/draw_pose.h"
+#include "engine/render/scene_walk.h"
+
+namespace engine {
+
+Camera* Camera::findMain(World& world) {
+  Camera* named = nullptr;
+  Camera* flagged = nullptr;
+  forEachLive<Camera>(world, [&](Camera& c) {
+    if (c.main && !flagged) flagged = &c;
+    if (!named && c.object().name() == "Main Camera") named = &c;
+  });
+  return flagged ? flagged : named;
+}
+
+Vec2 Camera::centre() const {
+  return drawPosition(object(), interpolationAlpha(world()));
+}
+
+float Camera::pixelsPerUnit(Vec2 screen) const {
+  return size > 0 ? screen.y / (2 * size) : 1;
+}
+
+Affine Camera::worldToScreen(Vec2 screen) const {
+  float ppu = pixelsPerUnit(screen);
+  Vec2 c = centre();
+  // y grows upwards in the world and downwards on screen.
+  return {ppu, 0, 0, -ppu, screen.x / 2 - c.x * ppu, screen.y / 2 + c.y * ppu};
+}
+
+Vec2 Camera::worldToScreen(Vec2 world, Vec2 screen) const {
+  return worldToScreen(screen).apply(world);
+}
+
+Vec2 Camera::screenToWorld(Vec2 screenPoint, Vec2 screen) const {
+  return worldToScreen(screen).inverse().apply(screenPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The game's one typeface (DejaVu Sans, regular and bold), opened once per
+// pixel size and shared by every renderer, plus text measuring for layout.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontLibrary {
+ public:
+  static FontLibrary& shared();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary();
+
+  // The font files; by default the DejaVu files of fonts-dejavu-core. Open
+  // fonts are closed so the next use reopens from the new files.
+  void setFiles(std::string regular, std::string bold);
+  // The font at a size in pixels (clamped to 2..512). A missing font file is
+  // a broken installation: std::runtime_error.
+  TTF_Font* font(int pixelSize, bool bold);
+  // Width and height in pixels of text set at pixelSize; lines break at '\n'.
+  Vec2 measure(std::string_view text, int pixelSize, bool bold);
+
+ private:
+  FontLibrary();
+  void closeAll();
+  std::string regular_;
+  std::string bold_;
+  std::map<std::pair<int, bool>, TTF_Font*> open_;
+};
+
+}  // namespace engine

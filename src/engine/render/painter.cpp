@@ -1,0 +1,294 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color sdlColor(Color c, Color tint) {
+  return {channel(c.r * tint.r), channel(c.g * tint.g), channel(c.b * tint.b),
+          channel(c.a * tint.a)};
+}
+
+// Enough segments that a circle of this pixel radius looks round, and no
+// more: every triangle costs the software renderer a fixed setup. Chords
+// stray at most kChordError pixels: n = pi / acos(1 - e / r) ~ pi * sqrt(r / 2e).
+constexpr float kChordError = 0.6f;
+int segmentsFor(float pixelRadius) {
+  float n = 3.14159265f * std::sqrt(std::fmax(pixelRadius, 0.0f) / (2 * kChordError));
+  return std::clamp(static_cast<int>(std::ceil(n)), 6, 96);
+}
+
+constexpr float kTwoPi = 6.2831853f;
+// Lines thinner than this (half width, pixels) get square caps.
+constexpr float kRoundCapAbove = 1.5f;
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const ArtCatalogue& art)
+    : renderer_(renderer), art_(art), text_(renderer) {}
+
+void Painter::begin(Vec2 screenSize, Log* log) {
+  screen_ = screenSize;
+  log_ = log;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Painter::end() {
+  flush();
+  text_.sweep();
+}
+
+bool Painter::onScreen(Vec2 c, float r) const {
+  return c.x + r >= 0 && c.y + r >= 0 && c.x - r <= screen_.x && c.y - r <= screen_.y;
+}
+
+void Painter::useBlending(bool translucent) {
+  if (translucent != blended_ && !indices_.empty()) flush();
+  blended_ = translucent;
+}
+
+int Painter::vertex(Vec2 p, SDL_Color c) {
+  vertices_.push_back({{p.x, p.y}, c, {0, 0}});
+  return static_cast<int>(vertices_.size() - 1);
+}
+
+void Painter::triangle(int a, int b, int c) {
+  indices_.insert(indices_.end(), {a, b, c});
+}
+
+void Painter::flush() {
+  if (indices_.empty()) return;
+  // Every triangle gets its own three vertices: SDL 2.26's software renderer
+  // draws such a batch more than twice as fast as one whose triangles share
+  // corners (measured on a fight frame: 1.1 ms against 2.5 ms).
+  unshared_.resize(indices_.size());
+  for (size_t i = 0; i < indices_.size(); ++i)
+    unshared_[i] = vertices_[static_cast<size_t>(indices_[i])];
+  if (sequence_.size() < indices_.size()) {
+    size_t from = sequence_.size();
+    sequence_.resize(indices_.size());
+    for (size_t i = from; i < sequence_.size(); ++i) sequence_[i] = static_cast<int>(i);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, nullptr, unshared_.data(), static_cast<int>(unshared_.size()),
+                     sequence_.data(), static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Painter::convex(const std::vector<Vec2>& ring, SDL_Color c) {
+  int n = static_cast<int>(ring.size());
+  if (n < 3) return;
+  int top = 0;
+  for (int i = 1; i < n; ++i)
+    if (ring[static_cast<size_t>(i)].y < ring[static_cast<size_t>(top)].y) top = i;
+  int base = static_cast<int>(vertices_.size());
+  for (Vec2 p : ring) vertex(p, c);
+  // top, top+1, top-1, top+2, top-2, ...: each triangle spans one band.
+  int a = top, b = (top + 1) % n, back = top, ahead = (top + 1) % n;
+  for (int k = 2; k < n; ++k) {
+    int next;
+    if (k % 2 == 0)
+      next = back = (back + n - 1) % n;
+    else
+      next = ahead = (ahead + 1) % n;
+    triangle(base + a, base + b, base + next);
+    a = b;
+    b = next;
+  }
+}
+
+void Painter::halfDisc(Vec2 centre, float radius, float from, SDL_Color c) {
+  int half = std::max(2, segmentsFor(radius) / 2);
+  ring_.resize(static_cast<size_t>(half) + 1);
+  for (int i = 0; i <= half; ++i) {
+    float t = from + kTwoPi / 2 * static_cast<float>(i) / static_cast<float>(half);
+    ring_[static_cast<size_t>(i)] = centre + Vec2{std::cos(t), std::sin(t)} * radius;
+  }
+  convex(ring_, c);
+}
+
+void Painter::capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c) {
+  Vec2 d = b - a;
+  float len = d.length();
+  if (len <= 0) {
+    convex(circlePoints(a, halfWidth, {}), c);
+    return;
+  }
+  // The caps are drawn apart from the body: one strip round the whole
+  // outline would join its two ends with long slivers, whose boxes are
+  // mostly empty. A long slanted body is cut in pieces for the same reason.
+  if (halfWidth < kRoundCapAbove) {
+    // Round and square caps look the same this thin: stretch the body.
+    Vec2 reach = d * (halfWidth / len);
+    a -= reach;
+    b += reach;
+    d = b - a;
+    len = d.length();
+  } else {
+    float angle = std::atan2(d.y, d.x);
+    halfDisc(b, halfWidth, angle - kTwoPi / 4, c);
+    halfDisc(a, halfWidth, angle + kTwoPi / 4, c);
+  }
+  float slant = std::fabs(d.x * d.y) / (len * len);  // 0 along an axis, 0.5 at 45 degrees
+  int pieces = std::clamp(1 + static_cast<int>(len * slant / (3 * halfWidth)), 1, 8);
+  Vec2 n = Vec2{-d.y, d.x} * (halfWidth / len);
+  for (int k = 0; k < pieces; ++k) {
+    Vec2 p = a + d * (static_cast<float>(k) / static_cast<float>(pieces));
+    Vec2 q = a + d * (static_cast<float>(k + 1) / static_cast<float>(pieces));
+    int i = vertex(p + n, c), j = vertex(q + n, c), l = vertex(q - n, c), m = vertex(p - n, c);
+    triangle(i, j, l);
+    triangle(i, l, m);
+  }
+}
+
+std::vector<Vec2>& Painter::circlePoints(Vec2 centre, float radius, const Affine& m) {
+  int n = segmentsFor(radius * m.maxScale());
+  ring_.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    float t = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
+    ring_[static_cast<size_t>(i)] =
+        m.apply({centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)});
+  }
+  return ring_;
+}
+
+void Painter::disc(Vec2 centre, float radius, const Affine& m, Color color) {
+  if (color.a <= 0 || radius <= 0) return;
+  useBlending(color.a < 1);
+  SDL_Color c = sdlColor(color, {});
+  convex(circlePoints(centre, radius, m), c);
+}
+
+void Painter::line(const std::vector<Vec2>& pts, float width, const Affine& m, Color color,
+                   bool closed) {
+  if (pts.empty() || color.a <= 0 || width <= 0) return;
+  useBlending(color.a < 1);
+  SDL_Color c = sdlColor(color, {});
+  // A strip of width w along direction d maps to a strip of width
+  // w * |det| / |M d| on screen, whatever the scale's skew.
+  float det = std::fabs(m.determinant());
+  size_t n = pts.size();
+  size_t segments = closed ? n : n - 1;
+  scratch_.resize(n);
+  for (size_t i = 0; i < n; ++i) scratch_[i] = m.apply(pts[i]);
+  bool drewAny = false;
+  for (size_t i = 0; i < segments; ++i) {
+    size_t j = (i + 1) % n;
+    Vec2 d = pts[j] - pts[i];
+    float len = d.length();
+    if (len <= 0) continue;
+    float mapped = m.applyLinear(d / len).length();
+    if (mapped <= 0) continue;
+    capsule(scratch_[i], scratch_[j], width * det / mapped / 2, c);
+    drewAny = true;
+  }
+  if (!drewAny) capsule(scratch_[0], scratch_[0], width * std::sqrt(det) / 2, c);
+}
+
+void Painter::fill(const Shape& s, const Affine& m, Color tint) {
+  SDL_Color c = sdlColor(s.color, tint);
+  if (c.a == 0) return;
+  useBlending(c.a < 255);
+  switch (s.kind) {
+    case Shape::Kind::Polygon: {
+      int base = static_cast<int>(vertices_.size());
+      for (Vec2 p : s.points) vertex(m.apply(p), c);
+      for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
+        triangle(base + s.triangles[i], base + s.triangles[i + 1], base + s.triangles[i + 2]);
+      break;
+    }
+    case Shape::Kind::Circle:
+      convex(circlePoints(s.center, s.radius, m), c);
+      break;
+    case Shape::Kind::Line:
+      line(s.points, s.width, m,
+           {s.color.r * tint.r, s.color.g * tint.g, s.color.b * tint.b, s.color.a * tint.a});
+      break;
+  }
+}
+
+void Painter::outline(const Shape& s, const Affine& m, Color tint) {
+  if (s.outlineWidth <= 0) return;
+  Color oc{s.outlineColor.r * tint.r, s.outlineColor.g * tint.g, s.outlineColor.b * tint.b,
+           s.outlineColor.a * tint.a};
+  if (s.kind == Shape::Kind::Polygon) {
+    line(s.points, s.outlineWidth, m, oc, true);
+    return;
+  }
+  if (s.kind != Shape::Kind::Circle || oc.a <= 0) return;
+  useBlending(oc.a < 1);
+  SDL_Color c = sdlColor(oc, {});
+  float inner = std::max(0.0f, s.radius - s.outlineWidth / 2);
+  float outer = s.radius + s.outlineWidth / 2;
+  int n = segmentsFor(outer * m.maxScale());
+  int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < n; ++i) {
+    float t = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
+    Vec2 dir{std::cos(t), std::sin(t)};
+    vertex(m.apply(s.center + dir * inner), c);
+    vertex(m.apply(s.center + dir * outer), c);
+  }
+  for (int i = 0; i < n; ++i) {
+    int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
+    triangle(a, a + 1, b + 1);
+    triangle(a, b + 1, b);
+  }
+}
+
+void Painter::art(const Art& a, const Affine& m, Color tint) {
+  if (tint.a <= 0) return;
+  if (!onScreen(m.apply({}), a.boundsRadius * m.maxScale())) return;
+  for (const Shape& s : a.shapes) {
+    fill(s, m, tint);
+    outline(s, m, tint);
+  }
+}
+
+const Art* Painter::lookup(std::string_view id) {
+  if (const Art* a = art_.find(id)) return a;
+  if (reportedMissing_.insert(std::string(id)).second && log_)
+    log_->error("art \"" + std::string(id) + "\" is not in the art catalogue; drawing nothing");
+  return nullptr;
+}
+
+bool Painter::art(std::string_view id, const Affine& m, Color tint) {
+  if (id.empty()) return false;
+  const Art* a = lookup(id);
+  if (a) art(*a, m, tint);
+  return a != nullptr;
+}
+
+void Painter::text(std::string_view text, const TextStyle& style, Vec2 anchor, float degrees,
+                   Color color) {
+  if (color.a <= 0 || style.pixelSize < 2) return;
+  const TextCache::Entry* e = text_.get(text, style);
+  if (!e) return;
+  flush();
+  float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+  float left = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? w : w / 2;
+  SDL_SetTextureColorMod(e->texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(e->texture, channel(color.a));
+  if (std::fabs(degrees) < 0.01f) {
+    SDL_Rect dst{static_cast<int>(std::lround(anchor.x - left)),
+                 static_cast<int>(std::lround(anchor.y - h / 2)), e->width, e->height};
+    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+    return;
+  }
+  SDL_FRect dst{anchor.x - left, anchor.y - h / 2, w, h};
+  SDL_FPoint pivot{left, h / 2};
+  // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
+  SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -degrees, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace engine

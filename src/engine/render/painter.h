@@ -1,0 +1,87 @@
+#pragma once
+// Everything on screen is triangles in screen pixels (y down) plus text
+// textures. The painter batches triangles into as few SDL_RenderGeometry calls
+// as drawing order allows: a batch ends at text and where opaque and
+// translucent shapes alternate (opaque batches skip blending, which the
+// software renderer does much faster).
+#include <SDL_render.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/art.h"
+#include "engine/render/text_cache.h"
+
+namespace engine {
+
+class Log;
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const ArtCatalogue& art);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Called by the renderer around each frame.
+  void begin(Vec2 screenSize, Log* log);
+  void end();
+
+  Vec2 screenSize() const { return screen_; }
+  const ArtCatalogue& catalogue() const { return art_; }
+  // False when a circle of that radius (pixels) around centre is off screen.
+  bool onScreen(Vec2 centre, float radius) const;
+
+  // The art of that id, or nullptr (logged once per id) when the catalogue has none.
+  const Art* lookup(std::string_view id);
+  // Art mapped to the screen by toScreen, each shape's colour times tint.
+  // An id not in the catalogue draws nothing and is logged once.
+  bool art(std::string_view id, const Affine& toScreen, Color tint);
+  void art(const Art& art, const Affine& toScreen, Color tint);
+  // A thick polyline with round caps and joins; points and width are in the
+  // units toScreen maps from.
+  void line(const std::vector<Vec2>& points, float width, const Affine& toScreen, Color color,
+            bool closed = false);
+  void disc(Vec2 centre, float radius, const Affine& toScreen, Color color);
+  // Text whose anchor (left end, centre or right end by style.align, at
+  // half height) sits at a screen point, turned counter-clockwise by degrees.
+  void text(std::string_view text, const TextStyle& style, Vec2 anchor, float degrees, Color color);
+
+  // Sends the pending triangles to SDL.
+  void flush();
+  TextCache& textCache() { return text_; }
+
+ private:
+  void useBlending(bool translucent);
+  int vertex(Vec2 p, SDL_Color c);
+  void triangle(int a, int b, int c);
+  // A convex outline as a strip of triangles that zig-zags down from its
+  // top point: the software rasterizer scans each triangle's bounding box,
+  // and these bands waste less of it than a fan of slivers.
+  void convex(const std::vector<Vec2>& ring, SDL_Color c);
+  // A segment with round ends (both ends meet at a polyline's corner).
+  void capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c);
+  void halfDisc(Vec2 centre, float halfWidth, float fromRadians, SDL_Color c);
+  void fill(const Shape& s, const Affine& m, Color tint);
+  void outline(const Shape& s, const Affine& m, Color tint);
+  std::vector<Vec2>& circlePoints(Vec2 centre, float radius, const Affine& m);
+
+  SDL_Renderer* renderer_;
+  const ArtCatalogue& art_;
+  TextCache text_;
+  Vec2 screen_;
+  Log* log_ = nullptr;
+  std::set<std::string, std::less<>> reportedMissing_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<SDL_Vertex> unshared_;  // what flush sends: three vertices per triangle
+  std::vector<int> sequence_;         // 0, 1, 2, ...
+  std::vector<Vec2> scratch_;
+  std::vector<Vec2> ring_;
+  bool blended_ = false;
+};
+
+}  // namespace engine

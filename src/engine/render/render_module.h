@@ -1,0 +1,35 @@
+#pragma once
+// Draws the world at the end of every frame, after the profile commit, and
+// takes requested screenshots before the frame is presented.
+#include <string>
+
+#include "engine/core/module.h"
+
+namespace engine {
+
+class Renderer;
+
+class RenderModule : public Module {
+ public:
+  enum class Shot { None, Pending, Written, Failed };
+
+  explicit RenderModule(Renderer& renderer) : renderer_(renderer) {}
+
+  void endFrame(World& world) override;
+
+  // Off (headless runs): frames are drawn only when a screenshot is due.
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  // Writes the next drawn frame to a PNG; a failure is logged as an error.
+  void requestScreenshot(std::string path);
+  Shot screenshotState() const { return shot_; }
+
+  Renderer& renderer() { return renderer_; }
+
+ private:
+  Renderer& renderer_;
+  bool drawing_ = true;
+  std::string shotPath_;
+  Shot shot_ = Shot::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_pose.h"
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+#include "engine/render/scene_walk.h"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void sdlFailure(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+struct Queued {
+  Drawable* drawable;
+  int order;
+  float z;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, const ArtCatalogue& art, bool software, bool vsync)
+    : art_(art), window_(window) {
+  Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (!software && vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer_) sdlFailure("cannot create a renderer for the window");
+  painter_ = std::make_unique<Painter>(renderer_, art_);
+}
+
+Renderer::Renderer(int width, int height, const ArtCatalogue& art) : art_(art) {
+  createOffscreen(width, height);
+}
+
+Renderer::~Renderer() {
+  release();
+}
+
+void Renderer::release() {
+  painter_.reset();  // its text textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+}
+
+void Renderer::createOffscreen(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) sdlFailure("cannot create an offscreen surface");
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) sdlFailure("cannot create a software renderer");
+  painter_ = std::make_unique<Painter>(renderer_, art_);
+}
+
+void Renderer::resize(int width, int height) {
+  if (!offscreen()) return;
+  release();
+  createOffscreen(width, height);
+}
+
+Vec2 Renderer::screenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::draw(World& world) {
+  Vec2 screen = screenSize();
+  Painter& painter = *painter_;
+  painter.begin(screen, &world.log());
+
+  Camera* camera = Camera::findMain(world);
+  Color bg = camera ? camera->background : kBackdrop;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+
+  if (camera) {
+    View view{camera->worldToScreen(screen), camera->pixelsPerUnit(screen), screen,
+              interpolationAlpha(world)};
+    std::vector<Queued> queue;
+    forEachLive<Drawable>(world, [&](Drawable& d) {
+      queue.push_back({&d, d.drawOrder(), d.object().position().z});
+    });
+    std::stable_sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
+      return a.order != b.order ? a.order < b.order : a.z > b.z;
+    });
+    for (const Queued& q : queue)
+      world.guarded(*q.drawable, [&] { q.drawable->draw(painter, view); });
+  }
+  for (const PlacedPart& p : layoutCanvases(world, screen))
+    world.guarded(*p.part, [&] { p.part->paint(painter, p.rect, p.scale); });
+  painter.end();
+}
+
+void Renderer::present() {
+  if (!offscreen()) SDL_RenderPresent(renderer_);
+}
+
+Color Renderer::pixel(int x, int y) const {
+  Uint8 rgba[4] = {0, 0, 0, 0};
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+bool Renderer::screenshot(const std::string& path, std::string* error) const {
+  Vec2 size = screenSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24);
+  bool ok = shot &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                 shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok && error) *error = "cannot write the screenshot " + path + ": " + SDL_GetError();
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

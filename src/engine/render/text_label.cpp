@@ -1,0 +1,52 @@
+#include "engine/render/text_label.h"
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/core/object.h"
+#include "engine/render/draw_pose.h"
+#include "engine/render/fonts.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+namespace {
+// Metrics are read at this pixel size and scaled; large enough that hinting
+// does not skew the proportions.
+constexpr int kMeasureSize = 100;
+}  // namespace
+
+void TextLabel::awake() {
+  TextAlign a;
+  if (!parseTextAlign(alignment, a))
+    throw ParseFailure("TextLabel alignment \"" + alignment +
+                       "\": expected \"left\", \"center\" or \"right\"");
+}
+
+TextAlign TextLabel::align() const {
+  TextAlign a = TextAlign::Center;
+  parseTextAlign(alignment, a);
+  return a;
+}
+
+float TextLabel::preferredWidth() const {
+  return FontLibrary::shared().measure(text, kMeasureSize, bold).x * size / kMeasureSize;
+}
+
+float TextLabel::preferredHeight() const {
+  if (text.empty()) return 0;
+  return FontLibrary::shared().measure(text, kMeasureSize, bold).y * size / kMeasureSize;
+}
+
+void TextLabel::draw(Painter& painter, const View& view) {
+  if (text.empty()) return;
+  Vec2 scale = object().lossyScale();
+  int pixels = static_cast<int>(std::lround(size * std::fabs(scale.y) * view.pixelsPerUnit));
+  if (pixels < 2) return;
+  Vec2 at = view.worldToScreen.apply(drawPosition(object(), view.alpha));
+  float reach = static_cast<float>(pixels) * static_cast<float>(text.size());
+  if (!painter.onScreen(at, reach)) return;
+  painter.text(text, {pixels, bold, align()}, at, drawRotation(object(), view.alpha), color);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "render_fixture.h"
+
+namespace rendertest {
+namespace {
+
+struct View {
+  Vec2 position;
+  float size;
+  Vec2 screen;
+};
+
+class CameraViews : public RenderTest, public ::testing::WithParamInterface<View> {};
+
+TEST_P(CameraViews, ScreenAndWorldRoundTrip) {
+  View v = GetParam();
+  cameraObject->setPosition({v.position.x, v.position.y, -10});
+  camera->size = v.size;
+  // The camera's position is the screen's centre; size is half the view's height.
+  Vec2 centre = camera->worldToScreen(v.position, v.screen);
+  EXPECT_NEAR(centre.x, v.screen.x / 2, 1e-3);
+  EXPECT_NEAR(centre.y, v.screen.y / 2, 1e-3);
+  Vec2 top = camera->worldToScreen(v.position + Vec2{0, v.size}, v.screen);
+  EXPECT_NEAR(top.y, 0, 1e-3) << "up in the world is up on screen";
+  for (Vec2 p : {Vec2{0, 0}, Vec2{13, 7}, Vec2{v.screen.x, v.screen.y}, Vec2{-5, 400}}) {
+    Vec2 w = camera->screenToWorld(p, v.screen);
+    Vec2 back = camera->worldToScreen(w, v.screen);
+    EXPECT_NEAR(back.x, p.x, 1e-2);
+    EXPECT_NEAR(back.y, p.y, 1e-2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraViews,
+                         ::testing::Values(View{{0, 0}, 5, {320, 240}},
+                                           View{{3, -2}, 5, {1280, 720}},
+                                           View{{-40, 12}, 8.5f, {2400, 1080}},
+                                           View{{0, 0}, 0.5f, {100, 400}}));
+
+TEST_F(RenderTest, MainCameraIsTheFlaggedOneElseTheOneNamedMainCamera) {
+  EXPECT_EQ(engine::Camera::findMain(world), camera);
+  engine::ObjectRef other = world.create("Other");
+  auto& flagged = other->add<engine::Camera>();
+  EXPECT_EQ(engine::Camera::findMain(world), camera) << "not flagged yet";
+  flagged.main = true;
+  EXPECT_EQ(engine::Camera::findMain(world), &flagged);
+  other->setActive(false);
+  EXPECT_EQ(engine::Camera::findMain(world), camera) << "a hidden camera does not count";
+  cameraObject->setName("Side Camera");
+  EXPECT_EQ(engine::Camera::findMain(world), nullptr);
+}
+
+TEST_F(RenderTest, TheViewFollowsTheMainCamera) {
+  sprite("square", kRed, {4, 0, 0});
+  camera->size = 2.5f;  // 48 pixels a unit
+  cameraObject->setPosition({4, 0, 0});
+  draw();
+  EXPECT_TRUE(near(at(160 + 20, 120), kRed));
+  EXPECT_TRUE(near(at(160 + 30, 120), backdrop()));
+  camera->background = {0.2f, 0.4f, 0.6f, 1};
+  draw();
+  EXPECT_TRUE(near(at(5, 5), {0.2f, 0.4f, 0.6f, 1}));
+}
+
+}  // namespace
+}  // namespace rendertest
