@@ -1,6 +1,8 @@
 #include "game/game_types.h"
 
 #include "game/fight/fighter_types.h"
+#include "game/fight/match_types.h"
+#include "game/menus/interface_helper_types.h"
 #include "game/fight/presentation_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
@@ -16,6 +18,8 @@ void registerGameTypes() {
   registerHostTypes();
   registerPresentationTypes();
   registerFighterTypes();
+  registerMatchTypes();
+  registerInterfaceHelperTypes();
 }
 
 }  // namespace game

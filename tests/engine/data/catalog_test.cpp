@@ -102,22 +102,13 @@ TEST(BuildScenes, AnUnknownNameIsRefusedWithOneLogLine) {
   EXPECT_EQ(h.world().sceneName(), h.catalog().first());
 }
 
-// Every scene the build lists, including those added later: each must load
-// completely and run for a while.
-TEST(BuildScenes, EveryListedSceneLoadsAndRuns) {
+// The scene list itself is sound; every listed scene is loaded and played
+// with the game's types by the app's tests.
+TEST(BuildScenes, TheListIsSound) {
   engine::SceneCatalog catalog;
   EXPECT_TRUE(catalog.listErrors().empty()) << catalog.listErrors().front();
   ASSERT_FALSE(catalog.names().empty());
   EXPECT_TRUE(catalog.contains(catalog.first()));
-  for (const std::string& name : catalog.names()) {
-    SCOPED_TRACE(name);
-    std::string error;
-    EXPECT_TRUE(catalog.validate(name, error)) << error;
-    support::Harness h;
-    ASSERT_TRUE(h.load(name)) << h.log().lines().back().text;
-    h.step(120);
-    EXPECT_EQ(h.world().sceneName(), name);
-  }
 }
 
 TEST(BuildScenes, SandboxNestsItsObjects) {

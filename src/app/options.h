@@ -1,0 +1,25 @@
+#pragma once
+// The command line of tetherfight.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  std::string scene;  // empty: the build's first scene
+  bool headless = false;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  unsigned long long seed = 0;  // 0: from the clock
+  std::string profile;          // empty: the user's data folder
+  std::string ads;              // empty: the setting
+  std::string screenshot;
+  std::optional<double> at;  // game seconds; default: the end of the run
+  bool stats = false;
+  bool software = false;
+};
+
+// Parses argv; on a bad option prints one line and returns the exit status in exitCode.
+std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/runtime.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "game/game_types.h"
+
+namespace app {
+
+void registerAllTypes() {
+  engine::registerPhysicsTypes();
+  engine::registerRenderTypes();
+  engine::registerInputTypes();
+  engine::registerAudioTypes();
+  game::registerGameTypes();
+}
+
+namespace {
+std::unique_ptr<engine::Store> openStore(const std::string& path, engine::Log& log) {
+  if (path.empty()) return std::make_unique<engine::MemoryStore>();
+  return engine::SqliteStore::open(path, log);
+}
+}  // namespace
+
+Runtime::Runtime(const RuntimeConfig& config)
+    : store_(openStore(config.profilePath, log_)),
+      ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
+      world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
+                                             log_, config.seed)),
+      catalog_(config.assets.empty() ? engine::SceneCatalog() : engine::SceneCatalog(config.assets)),
+      audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
+  log_.setEcho(config.echoLog);
+  registerAllTypes();
+  world_->setSceneSource(&catalog_);
+
+  host_ = std::make_unique<engine::SimulatedHost>(log_, config.ads, config.adServiceObject);
+  hostModule_ = std::make_unique<engine::HostModule>(*host_);
+  sounds_ = std::make_unique<engine::SoundBank>(audio_);
+  sounds_->loadFolder(catalog_.assetRoot() / "sounds");
+  audioModule_ = std::make_unique<engine::AudioModule>(audio_, *sounds_);
+  art_.loadDirectory((catalog_.assetRoot() / "art").string());
+
+  // Frame order of the modules: input first, then the host's answers, then
+  // physics in the fixed steps, and drawing last.
+  world_->addModule(input_);
+  world_->addModule(*hostModule_);
+  world_->addModule(physics_);
+  world_->addModule(*audioModule_);
+  input_.setHitTest([this](engine::Vec2 p) { return physics_.overlapPoint(p).object; });
+
+  if (config.display == RuntimeConfig::Display::Window)
+    renderer_ = std::make_unique<engine::Renderer>(config.window, art_, config.softwareRenderer);
+  else if (config.display == RuntimeConfig::Display::Offscreen)
+    renderer_ = std::make_unique<engine::Renderer>(config.width, config.height, art_);
+  if (renderer_) {
+    renderModule_ = std::make_unique<engine::RenderModule>(*renderer_);
+    world_->addModule(*renderModule_);
+  }
+}
+
+Runtime::~Runtime() {
+  world_.reset();  // components go before the modules they use
+  store_->commit();
+  store_->checkpoint();
+}
+
+bool Runtime::start(const std::string& scene) { return world_->loadSceneNow(scene); }
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+// Everything a run of the game is made of, put together once: the world with
+// its profile, clock and random source, and the engine modules in frame order
+// (input, host, physics, sound, drawing). The executable and the tests' harness
+// both start the game through it.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_module.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/core/world.h"
+#include "engine/data/scene_catalog.h"
+#include "engine/host/host_module.h"
+#include "engine/host/simulated_host.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/art.h"
+#include "engine/render/render_module.h"
+#include "engine/render/renderer.h"
+
+typedef struct SDL_Window SDL_Window;
+
+namespace app {
+
+struct RuntimeConfig {
+  enum class Display { None, Offscreen, Window };
+  Display display = Display::None;
+  SDL_Window* window = nullptr;  // for Display::Window, made by the caller
+  bool softwareRenderer = false;
+  int width = 1280, height = 720;  // offscreen frame size
+  uint64_t seed = 1;
+  std::string profilePath;  // empty: a profile in memory only
+  engine::AdPolicy ads = engine::AdPolicy::Watch;
+  std::string adServiceObject = "AdService";
+  bool sound = false;               // open the sound card (else silent)
+  engine::Clock* clock = nullptr;   // null: the device's clock
+  std::filesystem::path assets;     // empty: the build's assets
+  bool echoLog = false;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeConfig& config);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  engine::World& world() { return *world_; }
+  engine::Store& store() { return *store_; }
+  engine::Log& log() { return log_; }
+  engine::Input& input() { return input_; }
+  engine::PhysicsWorld& physics() { return physics_; }
+  engine::SimulatedHost& host() { return *host_; }
+  engine::SceneCatalog& catalog() { return catalog_; }
+  engine::AudioDevice& audio() { return audio_; }
+  engine::Renderer* renderer() { return renderer_.get(); }
+  engine::RenderModule* renderModule() { return renderModule_.get(); }
+  const engine::ArtCatalogue& art() const { return art_; }
+
+  // Loads a scene by name at once; false (with a log line) when it cannot.
+  bool start(const std::string& scene);
+
+ private:
+  engine::Log log_;
+  std::unique_ptr<engine::Store> store_;
+  std::unique_ptr<engine::Clock> ownClock_;
+  std::unique_ptr<engine::World> world_;
+  engine::SceneCatalog catalog_;
+  engine::Input input_;
+  std::unique_ptr<engine::SimulatedHost> host_;
+  std::unique_ptr<engine::HostModule> hostModule_;
+  engine::PhysicsWorld physics_;
+  engine::AudioDevice audio_;
+  std::unique_ptr<engine::SoundBank> sounds_;
+  std::unique_ptr<engine::AudioModule> audioModule_;
+  engine::ArtCatalogue art_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  std::unique_ptr<engine::RenderModule> renderModule_;
+};
+
+// Registers every component type of the engine and the game (idempotent).
+void registerAllTypes();
+
+}  // namespace app
