@@ -4,9 +4,10 @@
 
 namespace game {
 
-void ads_go::awake() {
-  world().keepAlive(object().ref());
-}
+// One placeholder for the whole run: a copy that each scene brings along would
+// pile up across scene loads (and redirect again on its first frame), so a
+// later copy removes itself, like the ad service does.
+void ads_go::awake() { world().claimFirstInstance(*this); }
 
 void ads_go::update() {
   if (loads != 0) return;

@@ -86,6 +86,19 @@ TEST_F(OfferStagingTest, PlaceholderRedirectsOnceOnItsFirstFrameAndOutlivesTheSc
   EXPECT_EQ(scenes.builds, 1);
 }
 
+// Each scene brings its own "ADS"; only the first stays, so a redirect runs
+// once in the whole run rather than on every scene's first frame.
+TEST_F(OfferStagingTest, ALaterPlaceholderRemovesItself) {
+  engine::ObjectRef first = world.create("ADS");
+  first->add<game::ads_go>();
+  engine::ObjectRef second = world.create("ADS");
+  second->add<game::ads_go>().redirectToScene = "1";
+  world.frame(0.1f);
+  EXPECT_FALSE(second.get());
+  EXPECT_TRUE(first.get());
+  EXPECT_EQ(world.sceneName(), "");
+}
+
 TEST_F(OfferStagingTest, PlaceholderWithoutRedirectStays) {
   engine::ObjectRef ads = world.create("ADS");
   auto& placeholder = ads->add<game::ads_go>();
