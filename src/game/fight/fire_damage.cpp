@@ -1,0 +1,33 @@
+#include "game/fight/fire_damage.h"
+
+#include "engine/core/world.h"
+#include "game/fight/stats.h"
+
+namespace game {
+namespace {
+constexpr float kLifetime = 10;
+constexpr float kTickInterval = 2;
+}  // namespace
+
+void fireDamage::awake() {
+  engine::World& w = world();
+  engine::ObjectRef owner = object().ref();
+  const Component* self = this;
+  w.after(
+      kLifetime,
+      [&w, owner, self] {
+        for (fireDamage* burn : owner->getAll<fireDamage>())
+          if (burn == self) w.destroy(*burn);
+      },
+      owner);
+}
+
+void fireDamage::update() {
+  timer += world().deltaTime();
+  if (timer <= kTickInterval) return;
+  timer = 0;
+  object().require<Stats>().DoDamage(dmg, 0);
+  dmg /= 2;
+}
+
+}  // namespace game

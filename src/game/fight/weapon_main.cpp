@@ -1,0 +1,232 @@
+#include "game/fight/weapon_main.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/collision.h"
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/fight/camera_shake.h"
+#include "game/fight/dmg_text_effect.h"
+#include "game/fight/fire_damage.h"
+#include "game/fight/main_config.h"
+#include "game/fight/stats.h"
+
+namespace game {
+namespace {
+constexpr float kCritBonus = 1.5f;  // added to the designer's critDamage once
+constexpr float kCooldown = 0.5f;
+constexpr float kHolderMemory = 2;  // seconds a dropped weapon still counts its holder
+constexpr float kHitEffectFlash = 0.1f;
+constexpr float kHitEffectAfterHit = 0.5f;
+constexpr float kHitEffectOff = -11;
+constexpr float kOwnBodyMark = -15;
+constexpr float kAurasDone = -500;
+constexpr float kBurnLife = 10;
+constexpr float kShakePerDamage = 0.05f;
+constexpr engine::Vec3 kHeadOffset{0, -1, 0};  // the striking end, in the weapon's space
+constexpr engine::Color kCritColor{1, 0, 0, 1};
+// The weapon's sound sources: the impact, then (when there is one) the clash
+// of weapon on weapon; a weapon with one source uses it for both.
+constexpr size_t kHitSound = 0;
+constexpr size_t kClashSound = 1;
+
+// dd shown as a whole number, cut toward zero (37.9 shows 37).
+std::string truncatedText(float dd) {
+  if (std::isnan(dd)) return "0";
+  double whole = std::trunc(static_cast<double>(dd));
+  if (whole > 2147483647.0) whole = 2147483647.0;
+  if (whole < -2147483648.0) whole = -2147483648.0;
+  return std::to_string(static_cast<long long>(whole));
+}
+
+// A copy of the scene object that serves as a template, hung on parent at local.
+void attachCopy(engine::World& w, std::string_view name, engine::Object& parent,
+                engine::Vec3 local) {
+  engine::Object& source = *w.find(name);
+  engine::ObjectRef copy =
+      w.instantiate(source.ref(), parent.position(), parent.rotation(), parent.ref());
+  copy->setLocalPosition(local);
+}
+}  // namespace
+
+void WeaponMain::start() {
+  timerEffectApply = 1;
+  critDamage += kCritBonus;
+  engine::Object* spriteSource = &object();
+  for (engine::ObjectRef ref : object().children()) {
+    engine::Object* child = ref.get();
+    if (!child) continue;
+    const std::string& n = child->name();
+    if (n == "freeWeapon")
+      freeWeapon = ref;
+    else if (n == "effectHitWeapon")
+      hitEffect = ref;
+    else if (n == "weap2")
+      spriteSource = child;
+    else if (n == "Smoke")
+      child->require<engine::ParticleEffect>().texture =
+          spriteSource->require<engine::SpriteRenderer>().art;
+  }
+  StopEffect();
+  dmgText = world().find("dmgText");
+  playerHero = engine::element(requireMainConfig(world()).players, 0);
+}
+
+void WeaponMain::update() {
+  float dt = world().deltaTime();
+  timerHitEffect -= dt;
+  timerDamage -= dt;
+  timerEffectApply -= dt;
+  if (timerEffectApply < 0 && timerEffectApply > -100) {
+    timerEffectApply = kAurasDone;
+    applyAuras();
+  }
+  if (timerHitEffect < 0 && timerHitEffect > -10) {
+    StopEffect();
+    timerHitEffect = kHitEffectOff;
+  }
+  drawTether();
+  expireHolder();
+}
+
+void WeaponMain::applyAuras() {
+  if (fireDamage > 0) attachCopy(world(), "fireWeapon", object(), kHeadOffset);
+  if (stunCoeficient > 1.5f) attachCopy(world(), "electicWeapon", object(), kHeadOffset);
+  if (chanceDisarm > 15) attachCopy(world(), "sunWeapon", object(), kHeadOffset);
+}
+
+void WeaponMain::drawTether() {
+  auto& line = object().require<engine::LineRenderer>();
+  engine::Object* holder = player.get();
+  if (!holder) {
+    line.setEnabled(false);
+    return;
+  }
+  if (engine::Object* marker = freeWeapon.get()) marker->setActive(false);
+  line.setEnabled(true);
+  line.setPoint(0, object().position());
+  line.setPoint(1, holder->position());
+}
+
+void WeaponMain::expireHolder() {
+  if (player || !lastPlayer) {
+    timerLastPlayer = kHolderMemory;
+    return;
+  }
+  timerLastPlayer -= world().deltaTime();
+  if (timerLastPlayer >= 0) return;
+  lastPlayer = {};
+  if (engine::Object* marker = freeWeapon.get()) marker->setActive(true);
+}
+
+void WeaponMain::onCollisionEnter(const engine::Collision& collision) {
+  StartEffect();
+  timerHitEffect = kHitEffectFlash;
+  if (timerDamage >= 0) return;
+  engine::Vec2 v = velocity();
+  for (engine::AudioSource* source : object().getAll<engine::AudioSource>()) source->setVolume(1);
+  engine::Object* other = collision.other.get();
+  const std::string& tag = collision.otherTag;
+  if (other && (tag == "Hero" || tag == "ForHit")) {
+    strike(*other, v);
+  } else if (tag == "Weapon") {
+    playSound(kClashSound);
+  }
+  timerDamage = kCooldown;
+}
+
+void WeaponMain::strike(engine::Object& part, engine::Vec2 v) {
+  engine::Object* striker = lastPlayer.get();
+  if (!striker) return;
+  if (part.parent() == striker->parent()) {
+    timerHitEffect = kOwnBodyMark;
+    StopEffect();
+    return;
+  }
+  playSound(kHitSound);
+  engine::World& w = world();
+  engine::Object& numberSource = *dmgText;
+  engine::Object& number =
+      *w.instantiate(numberSource.ref(), object().position(), numberSource.rotation());
+  number.require<dmgTextEffect>().setEnabled(true);
+  auto& label = number.require<engine::TextLabel>();
+  float dd = v.length() / 10 * damage * 0.7f;
+  if (chanceCrit > static_cast<float>(w.random().range(0, 100))) {
+    label.color = kCritColor;
+    label.text = "!";
+    number.setLocalScale(number.localScale() * 1.2f);
+    dd *= critDamage;
+  }
+  if (engine::Object* victim = part.parentObject()) {
+    DoDamage(dd, victim->ref());
+    if (fireDamage > 0 && !victim->get<game::fireDamage>()) ignite(part, *victim);
+  }
+  label.text += truncatedText(dd);
+  timerHitEffect = kHitEffectAfterHit;
+}
+
+void WeaponMain::ignite(engine::Object& part, engine::Object& victim) {
+  victim.add<game::fireDamage>().dmg = fireDamage;
+  engine::World& w = world();
+  engine::Object& source = *w.find("flameEffect");
+  engine::ObjectRef flame =
+      w.instantiate(source.ref(), part.position(), source.rotation(), part.ref());
+  flame->setLocalPosition({0, 0, 0});
+  w.destroy(flame, kBurnLife);
+}
+
+void WeaponMain::DoDamage(float dd, engine::ObjectRef pp) {
+  engine::Object* victim = pp.get();
+  Stats* stats = victim ? victim->get<Stats>() : nullptr;
+  if (!stats) return;
+  engine::World& w = world();
+  stats->DoDamage(dd, stunCoeficient);
+  stats->AddVelocity(velocity());
+  if (chanceDisarm > static_cast<float>(w.random().range(0, 100))) stats->DisarmCharacter();
+  engine::Object* strikerRoot = lastPlayer->parentObject();
+  if (!strikerRoot) throw engine::MissingReference("the weapon's last holder has no fighter root");
+  strikerRoot->require<Stats>().RestoreHp(dd * lifeSteal / 100);
+  if (lastPlayer == playerHero) shakeMainCamera(w, dd * kShakePerDamage);
+}
+
+void WeaponMain::SetPlayer(engine::ObjectRef pl) {
+  player = pl;
+  lastPlayer = pl;
+}
+
+void WeaponMain::StartEffect() {
+  engine::Object* effect = hitEffect.get();
+  if (!effect) return;
+  effect->setActive(false);
+  effect->setParent(object().ref(), false);
+  effect->setLocalPosition(kHeadOffset);
+  effect->setActive(true);
+  // Shown again, the trail starts over.
+  for (engine::ParticleEffect* trail : effect->getAll<engine::ParticleEffect>()) trail->Play();
+}
+
+void WeaponMain::StopEffect() {
+  if (engine::Object* effect = hitEffect.get()) effect->setParent({}, true);
+}
+
+void WeaponMain::playSound(size_t which) {
+  auto sources = object().getAll<engine::AudioSource>();
+  if (sources.empty()) throw engine::MissingReference("the weapon has no impact sound");
+  engine::AudioSource& sound = *sources[which < sources.size() ? which : 0];
+  sound.setPitch(world().random().range(0.79f, 1.15f));
+  sound.play();
+}
+
+engine::Vec2 WeaponMain::velocity() const {
+  return object().require<engine::Rigidbody2D>().velocity();
+}
+
+}  // namespace game
