@@ -4,6 +4,7 @@
 #include "game/fight/match_types.h"
 #include "game/menus/interface_helper_types.h"
 #include "game/fight/presentation_types.h"
+#include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/rewards/get_resources.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
   registerFighterTypes();
   registerMatchTypes();
   registerInterfaceHelperTypes();
+  registerWeaponTypes();
 }
 
 }  // namespace game

@@ -29,9 +29,10 @@ void AudioSource::start() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::play() {
+  auto* audio = world().module<AudioModule>();
   SoundVoice* v = voice();
-  if (!v || clip.id.empty()) return;
-  const SoundClip* c = world().module<AudioModule>()->bank().find(clip.id);
+  if (!audio || !v || clip.id.empty()) return;
+  const SoundClip* c = audio->bank().find(clip.id);
   if (!c) throw MissingReference("no sound clip \"" + clip.id + "\"");
   v->setVolume(volume);
   v->setPitch(pitch);

@@ -243,7 +243,7 @@ TEST_F(Dropping, TheTutorialsFirstDropKeepsTheWeaponHeldBySelf) {
     bool heldBySelf;
   };
   const Case cases[] = {{"2", 99, 3, true}, {"2", 5, 5, false}, {"3", 99, 99, false}};
-  EmptyScenes scenes;
+  static EmptyScenes scenes;  // outlives the fixture's world
   world.setSceneSource(&scenes);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " at step " + std::to_string(c.step));
