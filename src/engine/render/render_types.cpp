@@ -7,6 +7,7 @@
 #include "engine/render/canvas_text.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/follow_pose.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
@@ -18,6 +19,7 @@ void registerRenderTypes() {
     b.field("size", &Camera::size).field("main", &Camera::main);
     b.field("background", &Camera::background);
   });
+  t.add<FollowPose>("FollowPose", [](TypeBuilder<FollowPose>& b) { b.field("target", &FollowPose::target); });
   t.add<SpriteRenderer>("SpriteRenderer", [](TypeBuilder<SpriteRenderer>& b) {
     b.field("art", &SpriteRenderer::art).field("color", &SpriteRenderer::color);
     b.field("order", &SpriteRenderer::order).field("flipX", &SpriteRenderer::flipX);
