@@ -45,7 +45,7 @@ const std::array<Row, 14> kRows = {{
     {&GetResources::lavaGet, &GetResources::lava, keys::kLava, "r_lava"},
     {&GetResources::diamondGet, &GetResources::diamond, keys::kDiamond, "r_diamond"},
 }};
-constexpr size_t kGoldRow = 0, kGemRow = 1, kScrollRow = 7;
+constexpr size_t kGoldRow = 0, kGemRow = 1;
 constexpr std::array<size_t, 5> kRuneRows = {2, 3, 4, 5, 6};
 constexpr std::array<size_t, 6> kMaterialRows = {8, 9, 10, 11, 12, 13};
 
