@@ -1,0 +1,222 @@
+#include "game/opponents/bot_brain.h"
+
+#include <array>
+
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/fight/controll.h"
+#include "game/fight/main_config.h"
+#include "game/opponents/bot_move_pivot.h"
+#include "game/opponents/direction_clamp.h"
+
+namespace game {
+namespace {
+// One row of the difficulty table: the decision draw's bounds (upper
+// excluded) and the upper bounds of the decisions' durations in seconds.
+struct DifficultyRow {
+  int rndActionMin;
+  int rndActionMax;
+  float atkActionDelay;
+  float moveActionDelay;
+};
+constexpr std::array<DifficultyRow, 11> kDifficulty{{
+    {-3, 5, 3.0f, 2.5f},
+    {-3, 5, 2.0f, 2.5f},
+    {-2, 5, 2.0f, 2.0f},
+    {-1, 4, 1.0f, 2.0f},
+    {-1, 3, 1.0f, 2.0f},
+    {-1, 3, 1.5f, 1.8f},
+    {-1, 2, 2.5f, 1.5f},
+    {0, 2, 3.0f, 1.5f},
+    {0, 2, 4.0f, 1.5f},
+    {0, 2, 5.0f, 1.7f},
+    {0, 1, 1.0f, 1.5f},
+}};
+
+// Decisions.
+constexpr int kFetch = -100;  // unarmed: head for a free weapon
+constexpr int kAttack = 0;
+constexpr int kWander = 1;
+constexpr int kAfterThrow = -1;
+
+constexpr float kDistanceRate = 3;     // the distance countdown runs 3× game time
+constexpr float kWeaponPatience = 10;  // s before an unarmed bot picks another weapon
+constexpr float kStuckCheck = 0.7f;    // s between two stuck checks
+constexpr float kStuckDistance = 1;    // closer than this to oldPos counts as stuck
+constexpr float kLightMass = 0.5f;     // kg: pauses, fetching, after a throw
+constexpr float kHeavyMass = 1;        // kg: attacks, wandering, retargeting
+constexpr int kDropDraws = 11;         // the throw draw is 0..10; 0 throws
+constexpr int kNoThrow = 10;
+constexpr float kThrowReach = 27;
+constexpr float kSwingReach = 15.1f;
+constexpr float kThrowFrom = 22;  // a throw needs the target farther than this
+constexpr float kThrowMinSpeed = 1;
+constexpr float kThrowSpeed = 20;
+constexpr float kFarthest = 999.01f;  // farther fighters are never targeted
+constexpr float kWanderMin = 0.2f;    // s
+constexpr float kWanderStepMin = 0.1f;
+}  // namespace
+
+void BOT::awake() {
+  pivotTemplate_ = movePivot;
+}
+
+void BOT::start() {
+  engine::World& w = world();
+  mainConfig_ = w.find("_MainConfig");
+  mainConfig_->require<MainConfig>();
+  engine::Object& self = object();
+  Controll& control = self.require<Controll>();
+  control.bot = true;
+  const float rotation = movePivot->rotation();
+  movePivot = w.instantiate(movePivot, self.position(), rotation);
+  pivot().SetParent(self.ref());
+  // A body without a rigid body ends the start-up here.
+  rb2D();
+  SetBotDifficult(Difficult);
+  FindTarget();
+  if (skinNum >= 1) control.SetSkin(skinNum);
+}
+
+void BOT::update() {
+  engine::World& w = world();
+  const float dt = w.deltaTime();
+  timerDist -= kDistanceRate * dt;
+  timerAction -= dt;
+  timerWeapon -= dt;
+  engine::Object& self = object();
+  if (timerDist < 0) {
+    timerDist = 1;
+    if (engine::Object* target = targetPlayer.get())
+      distance = engine::distance(target->position(), self.position());
+  }
+  if (timerAction < 0) decide(self.require<Controll>());
+  wayPos = clampDirection(wayPos);
+  if (action == kWander || action == kFetch)
+    moveAlongWay();
+  else if (action == kAttack)
+    attack();
+}
+
+void BOT::decide(const Controll& control) {
+  engine::Random& random = world().random();
+  engine::Object& self = object();
+  action = random.range(rndActionMin, rndActionMax);
+  if (control.weapon.get()) {
+    targetWeapon = {};
+  } else {
+    action = kFetch;
+    if (!targetWeapon.get() || timerWeapon < 0) {
+      FindFreeWeapon();
+      timerWeapon = kWeaponPatience;
+    }
+  }
+  oldPosTimer = kStuckCheck;
+  oldPos = self.position();
+  if (action < 0) {
+    timerAction = random.range(moveActionDelay / 3, moveActionDelay);
+    rb2D().setMass(kLightMass);
+  } else {
+    rb2D().setMass(kHeavyMass);
+  }
+  if (action == kAttack) {
+    timerAction = random.range(0.5f * atkActionDelay, atkActionDelay);
+    const int drop = random.range(0, kDropDraws);
+    rndDropHit = CanDropWeapon ? drop : kNoThrow;
+  }
+  if (action >= kWander) {
+    FindTarget();
+    timerAction = random.range(kWanderMin, 0.5f * moveActionDelay);
+    const float x = random.range(-1.0f, 1.0f);
+    const float y = random.range(-1.0f, 1.0f);
+    const float k = random.range(kWanderStepMin, 1.0f);
+    wayPos = {k * x, k * y};
+  }
+}
+
+// Wandering and fetching: a bot still near where it decided is taken to be
+// stuck and turns round, every check until it gets away.
+void BOT::moveAlongWay() {
+  oldPosTimer -= world().deltaTime();
+  if (oldPosTimer < 0) {
+    if (engine::distance(object().position(), oldPos) < kStuckDistance) wayPos = -wayPos;
+    oldPosTimer = kStuckCheck;
+  }
+  MoveCharacter(wayPos);
+}
+
+void BOT::attack() {
+  const float reach = rndDropHit == 0 ? kThrowReach : kSwingReach;
+  if (distance < reach)
+    WeaponToTarget();
+  else
+    pivot().timer = kPivotHoldFacing;
+  wayPos = (pivotMove->position() - object().position()).xy();
+  MoveCharacter(wayPos);
+}
+
+void BOT::SetBotDifficult(int dif) {
+  Difficult = dif;
+  if (dif < 0 || dif >= static_cast<int>(kDifficulty.size())) return;
+  const DifficultyRow& row = kDifficulty[static_cast<size_t>(dif)];
+  rndActionMin = row.rndActionMin;
+  rndActionMax = row.rndActionMax;
+  atkActionDelay = row.atkActionDelay;
+  moveActionDelay = row.moveActionDelay;
+}
+
+void BOT::FindTarget() {
+  engine::Object& self = object();
+  float best = kFarthest;
+  for (const engine::ObjectRef& entry : players()) {
+    engine::Object* other = entry.get();
+    if (!other || other == &self) continue;
+    const float d = engine::distance(other->position(), self.position());
+    if (d < best) {
+      targetPlayer = entry;
+      pivot().target = entry;
+      best = d;
+    }
+  }
+}
+
+void BOT::FindFreeWeapon() {
+  engine::Object& self = object();
+  if (self.require<Controll>().weapon.get()) return;
+  engine::World& w = world();
+  const std::vector<engine::ObjectRef> free = w.findAllWithTag("WeaponFree");
+  if (free.empty()) throw engine::StepAbort("no weapon lies free");
+  targetWeapon = free[static_cast<size_t>(w.random().range(0, static_cast<int>(free.size())))];
+  wayPos = (targetWeapon->position() - self.position()).xy();
+}
+
+void BOT::MoveCharacter(engine::Vec2 move) {
+  object().require<Controll>().MovePlayer(move);
+}
+
+void BOT::WeaponToTarget() {
+  engine::Object& self = object();
+  Controll& control = self.require<Controll>();
+  auto& weaponBody = control.weapon->require<engine::Rigidbody2D>();
+  if (!(weaponBody.velocity().length() > kThrowMinSpeed && distance > kThrowFrom)) return;
+  const engine::Vec2 d = clampDirection((targetPlayer->position() - self.position()).xy());
+  action = kAfterThrow;
+  timerAction = 0;
+  rb2D().setMass(kLightMass);
+  weaponBody.setVelocity(d * kThrowSpeed);
+  control.ReleaseWeapon();
+}
+
+const std::vector<engine::ObjectRef>& BOT::players() const {
+  return mainConfig_->require<MainConfig>().players;
+}
+
+engine::Rigidbody2D& BOT::rb2D() const {
+  return object().require<engine::Rigidbody2D>();
+}
+
+BotMovePivot& BOT::pivot() const {
+  return movePivot->require<BotMovePivot>();
+}
+
+}  // namespace game

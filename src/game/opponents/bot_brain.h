@@ -1,0 +1,76 @@
+#pragma once
+// The brain of a computer fighter, on its "_BodyMain": picks the nearest
+// other fighter, decides every few moments whether to pause, wander, fetch a
+// weapon or attack, and steers the body through Controll.MovePlayer. Attacks
+// chase the circling point of the brain's own steering pivot (BotMovePivot),
+// so the held weapon swings; a rare variant throws the weapon.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object_ref.h"
+
+namespace engine {
+class Rigidbody2D;
+}
+
+namespace game {
+
+class BotMovePivot;
+class Controll;
+
+class BOT : public engine::Component {
+ public:
+  int Difficult = 0;  // 0..10, a row of the difficulty table
+  // The steering-pivot template; at start-up the brain's own copy of it.
+  engine::ObjectRef movePivot;
+  bool CanDropWeapon = false;
+  engine::ObjectRef targetPlayer;
+  engine::ObjectRef pivotMove;  // the pivot's circling child, handed over by SetParent
+  int skinNum = 0;
+  float distance = 0;  // to targetPlayer, refreshed every third of a second
+  engine::Vec2 wayPos;
+  int action = 0;
+  float timerDist = 0;
+  float timerAction = 0;
+  float timerWeapon = 0;
+  engine::Vec3 oldPos;
+  float oldPosTimer = 0;
+  int rndActionMin = 0;
+  int rndActionMax = 0;  // excluded from the decision draw
+  float atkActionDelay = 0;
+  float moveActionDelay = 0;
+  int rndDropHit = 0;  // 0 selects the throwing attack
+  engine::ObjectRef targetWeapon;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void SetBotDifficult(int dif);
+  void FindTarget();
+  // Unarmed: heads for a random weapon tagged "WeaponFree". With none in the
+  // scene it throws StepAbort, ending the caller's step there.
+  void FindFreeWeapon();
+  void MoveCharacter(engine::Vec2 move);
+  void WeaponToTarget();
+
+  // The match controller's fighter list, read through "_MainConfig" each time
+  // so the controller's repairs are seen.
+  const std::vector<engine::ObjectRef>& players() const;
+  engine::Rigidbody2D& rb2D() const;
+  // The steering-pivot template the scene gave this brain (kept when
+  // movePivot is replaced by the copy), for brains added at runtime.
+  engine::ObjectRef pivotTemplate() const { return pivotTemplate_; }
+
+ private:
+  void decide(const Controll& control);
+  void moveAlongWay();
+  void attack();
+  BotMovePivot& pivot() const;
+
+  engine::ObjectRef mainConfig_;
+  engine::ObjectRef pivotTemplate_;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/opponents/bot_move_pivot.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "game/opponents/bot_brain.h"
+
+namespace game {
+namespace {
+constexpr float kStartSpeed = 300;  // degrees per second
+constexpr float kStartTimer = 0.5f;
+constexpr int kSpeedLow = 20;
+constexpr int kSpeedHigh = 470;  // excluded: speeds 20..469
+// A spin lasts kSpinBase - kSpinPerSpeed × speedRot seconds: the faster, the shorter.
+constexpr float kSpinBase = 3.1f;
+constexpr float kSpinPerSpeed = 0.005f;
+constexpr float kFaceAgain = 0.2f;  // s facing the target between two spins
+constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+
+// Turns o about z so that its +x axis points at the target.
+void face(engine::Object& o, const engine::Object& aim) {
+  const engine::Vec2 to = (aim.position() - o.position()).xy();
+  o.setRotation(std::atan2(to.y, to.x) * kRadToDeg);
+}
+}  // namespace
+
+void BotMovePivot::start() {
+  speedRot = kStartSpeed;
+  timer = kStartTimer;
+}
+
+void BotMovePivot::update() {
+  engine::World& w = world();
+  engine::Object& self = object();
+  if (engine::Object* fighter = parents.get())
+    self.setPosition(fighter->position());
+  else
+    w.destroy(self.ref());
+  if (timer == kPivotHoldFacing) {
+    side = 1 - side;
+    speedRot = static_cast<float>(w.random().range(kSpeedLow, kSpeedHigh));
+  }
+  const float dt = w.deltaTime();
+  timer -= dt;
+  engine::Object* aim = target.get();
+  if (!aim) return;
+  if (timer > 0) face(self, *aim);
+  if (timer < 0) self.setRotation(self.rotation() + (side == 0 ? 1.0f : -1.0f) * speedRot * dt);
+  if (timer < -(kSpinBase - kSpinPerSpeed * speedRot)) timer = kFaceAgain;
+}
+
+void BotMovePivot::SetParent(engine::ObjectRef pr) {
+  parents = pr;
+  pr->require<BOT>().pivotMove = pivot;
+}
+
+void BotMovePivot::SetMove(float t) {
+  timer = t;
+}
+
+}  // namespace game

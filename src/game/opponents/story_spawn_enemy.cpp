@@ -1,0 +1,33 @@
+#include "game/opponents/story_spawn_enemy.h"
+
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+void StorySpawnEnemy::awake() {
+  for (const engine::ObjectRef& entry : Enemys)
+    if (!(entry == Enemys.front())) entry->parent()->setActive(false);
+  engine::Object* body = world().find("HERO")->child("_BodyMain");
+  hero = body ? body->ref() : engine::ObjectRef{};
+}
+
+void StorySpawnEnemy::update() {
+  if (!engine::element(Enemys, numEnemy).get()) ChechSpawns();
+}
+
+void StorySpawnEnemy::ChechSpawns() {
+  const engine::Vec3 player = hero->parent()->position();
+  const float far1 = engine::distance(player, spawn1->position());
+  const float far2 = engine::distance(player, spawn2->position());
+  const engine::Object& spawn = far1 > far2 ? *spawn1 : *spawn2;
+  if (numEnemy + 1 >= static_cast<int>(Enemys.size())) return;
+  ++numEnemy;
+  engine::Object& next = *engine::element(Enemys, numEnemy)->parent();
+  // Moved while still hidden, so whatever it creates as it wakes (its
+  // outfitting's weapon) appears at the spawn point too.
+  next.setPosition(spawn.position());
+  next.setActive(true);
+}
+
+}  // namespace game

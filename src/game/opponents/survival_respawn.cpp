@@ -1,0 +1,33 @@
+#include "game/opponents/survival_respawn.h"
+
+#include "engine/core/world.h"
+#include "game/fight/main_config.h"
+
+namespace game {
+namespace {
+constexpr float kSideLine = -27;  // x that splits the arena between the spawn points
+}  // namespace
+
+void survivalRespawn::start() {
+  needResp = true;
+  HERO = world().find("HERO");
+  if (engine::Object* body = HERO->child("_BodyMain")) HERO = body->ref();
+}
+
+void survivalRespawn::update() {
+  death = object().require<MainConfig>().deathNum;
+  if (death != oldDeath) needResp = true;
+  if (death >= 0 && needResp) {
+    CheckHeroPos();
+    const float rotation = botPrefab->rotation();
+    world().instantiate(botPrefab, resp->position(), rotation);
+    needResp = false;
+  }
+  oldDeath = death;
+}
+
+void survivalRespawn::CheckHeroPos() {
+  resp = world().find(HERO->position().x < kSideLine ? "resp2" : "resp1");
+}
+
+}  // namespace game
