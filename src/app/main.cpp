@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/autoplay.h"
+#include "app/event_router.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/runtime.h"
@@ -17,7 +20,8 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr double kDefaultHeadlessSeconds = 10;
-constexpr float kLongestFrame = 0.25f;  // a stall longer than this counts as this
+constexpr double kLongestAutoplayFight = 600;  // a fight that plays itself ends by then
+constexpr float kLongestFrame = 0.25f;         // a stall longer than this counts as this
 
 bool hasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -29,25 +33,14 @@ double secondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-// Feeds one SDL event to the game; false when the window is to close.
+// Feeds one SDL event to the window or the game; false when the window is to close.
 bool handle(app::Runtime& runtime, SDL_Window* window, const SDL_Event& e) {
-  if (e.type == SDL_QUIT) return false;
   if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return true;
   }
-  engine::SimulatedHost& host = runtime.host();
-  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-    engine::Vec2 size = runtime.renderer()->screenSize();
-    if (host.tap({static_cast<float>(e.button.x) / size.x, static_cast<float>(e.button.y) / size.y}))
-      return true;
-  }
-  if (e.type == SDL_FINGERDOWN && host.tap({e.tfinger.x, e.tfinger.y})) return true;
-  // While an advertisement covers the screen, the game's own input waits.
-  if (host.blocksInput()) return true;
-  runtime.input().handleEvent(e);
-  return true;
+  return app::routeEvent(runtime, e) != app::Route::Quit;
 }
 
 int run(const app::Options& options) {
@@ -64,10 +57,11 @@ int run(const app::Options& options) {
   }
 
   app::RuntimeConfig config;
-  config.seed = options.seed ? options.seed
-                             : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
+  config.seed =
+      options.seed ? options.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
   config.profilePath = options.profile;
-  if (config.profilePath.empty() && !options.headless) config.profilePath = engine::defaultProfilePath();
+  if (config.profilePath.empty() && !options.headless)
+    config.profilePath = engine::defaultProfilePath();
   try {
     config.ads = engine::parseAdPolicy(!options.ads.empty() ? options.ads
                                        : options.headless   ? "watch"
@@ -117,10 +111,13 @@ int run(const app::Options& options) {
     if (!runtime.start(scene)) return 2;
     if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
 
+    std::optional<app::Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
     app::FrameStats stats;
     double elapsed = 0;
     long frames = 0;
-    const double limit = options.seconds ? *options.seconds
+    const double limit = options.seconds                       ? *options.seconds
+                         : autoplay && options.headless        ? kLongestAutoplayFight
                          : options.headless && !options.frames ? kDefaultHeadlessSeconds
                                                                : 1e30;
     bool shotTaken = false;
@@ -132,7 +129,8 @@ int run(const app::Options& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) running = running && handle(runtime, window, e);
         auto now = Clock::now();
-        dt = std::min(kLongestFrame, static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        dt = std::min(kLongestFrame,
+                      static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
       }
       bool finalFrame = elapsed + dt >= limit || (options.frames && frames + 1 >= *options.frames);
@@ -146,11 +144,19 @@ int run(const app::Options& options) {
       stats.add(secondsSince(started));
       elapsed += dt;
       ++frames;
+      if (autoplay) {
+        autoplay->afterFrame();
+        if (autoplay->finished()) finalFrame = true;
+      }
       if (finalFrame) running = false;
     }
-    if (shotTaken && runtime.renderModule()->screenshotState() != engine::RenderModule::Shot::Written)
+    if (shotTaken &&
+        runtime.renderModule()->screenshotState() != engine::RenderModule::Shot::Written)
       status = 1;
-    if (options.stats) std::printf("%s\n", stats.summary().c_str());
+    if (options.stats) {
+      if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
+      std::printf("%s\n", stats.summary().c_str());
+    }
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();

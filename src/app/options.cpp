@@ -22,6 +22,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--stats", o.stats, "Print frame-time figures at exit");
   cli.add_flag("--software", o.software, "Draw the window with the software renderer");
+  int autoplay = -1;
+  cli.add_option("--autoplay", autoplay, "The player's fighter plays itself at this difficulty (9)")
+      ->expected(0, 1)
+      ->default_str("9")
+      ->check(CLI::Range(0, 10));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -32,6 +37,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     exitCode = 2;
     return std::nullopt;
   }
+  if (cli.count("--autoplay")) o.autoplay = autoplay < 0 ? 9 : autoplay;
   if (o.at && o.screenshot.empty()) {
     std::fprintf(stderr, "tetherfight: --at needs --screenshot\n");
     exitCode = 2;

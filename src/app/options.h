@@ -17,6 +17,7 @@ struct Options {
   std::optional<double> at;  // game seconds; default: the end of the run
   bool stats = false;
   bool software = false;
+  std::optional<int> autoplay;  // the brain's difficulty, 0..10
 };
 
 // Parses argv; on a bad option prints one line and returns the exit status in exitCode.

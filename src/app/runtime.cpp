@@ -1,5 +1,6 @@
 #include "app/runtime.h"
 
+#include "app/sandbox_reward_demo.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
@@ -16,12 +17,19 @@ void registerAllTypes() {
   engine::registerInputTypes();
   engine::registerAudioTypes();
   game::registerGameTypes();
+  registerAppTypes();
 }
 
 namespace {
 std::unique_ptr<engine::Store> openStore(const std::string& path, engine::Log& log) {
   if (path.empty()) return std::make_unique<engine::MemoryStore>();
   return engine::SqliteStore::open(path, log);
+}
+
+// A test's asset folder may hold scenes only.
+bool hasFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec);
 }
 }  // namespace
 
@@ -30,7 +38,8 @@ Runtime::Runtime(const RuntimeConfig& config)
       ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
       world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
                                              log_, config.seed)),
-      catalog_(config.assets.empty() ? engine::SceneCatalog() : engine::SceneCatalog(config.assets)),
+      catalog_(config.assets.empty() ? engine::SceneCatalog()
+                                     : engine::SceneCatalog(config.assets)),
       audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
   log_.setEcho(config.echoLog);
   registerAllTypes();
@@ -39,9 +48,11 @@ Runtime::Runtime(const RuntimeConfig& config)
   host_ = std::make_unique<engine::SimulatedHost>(log_, config.ads, config.adServiceObject);
   hostModule_ = std::make_unique<engine::HostModule>(*host_);
   sounds_ = std::make_unique<engine::SoundBank>(audio_);
-  sounds_->loadFolder(catalog_.assetRoot() / "sounds");
+  if (hasFolder(catalog_.assetRoot() / "sounds"))
+    sounds_->loadFolder(catalog_.assetRoot() / "sounds");
   audioModule_ = std::make_unique<engine::AudioModule>(audio_, *sounds_);
-  art_.loadDirectory((catalog_.assetRoot() / "art").string());
+  if (hasFolder(catalog_.assetRoot() / "art"))
+    art_.loadDirectory((catalog_.assetRoot() / "art").string());
 
   // Frame order of the modules: input first, then the host's answers, then
   // physics in the fixed steps, and drawing last.
@@ -57,6 +68,9 @@ Runtime::Runtime(const RuntimeConfig& config)
     renderer_ = std::make_unique<engine::Renderer>(config.width, config.height, art_);
   if (renderer_) {
     renderModule_ = std::make_unique<engine::RenderModule>(*renderer_);
+    // The host's cards cover everything, screenshots included.
+    renderModule_->setOverlay(
+        [this](engine::Renderer& r) { adOverlay_.paint(r.painter(), host_->overlay()); });
     world_->addModule(*renderModule_);
   }
 }
@@ -67,6 +81,8 @@ Runtime::~Runtime() {
   store_->checkpoint();
 }
 
-bool Runtime::start(const std::string& scene) { return world_->loadSceneNow(scene); }
+bool Runtime::start(const std::string& scene) {
+  return world_->loadSceneNow(scene);
+}
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ad_overlay_painter.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/sound_bank.h"
@@ -35,9 +36,9 @@ struct RuntimeConfig {
   std::string profilePath;  // empty: a profile in memory only
   engine::AdPolicy ads = engine::AdPolicy::Watch;
   std::string adServiceObject = "AdService";
-  bool sound = false;               // open the sound card (else silent)
-  engine::Clock* clock = nullptr;   // null: the device's clock
-  std::filesystem::path assets;     // empty: the build's assets
+  bool sound = false;              // open the sound card (else silent)
+  engine::Clock* clock = nullptr;  // null: the device's clock
+  std::filesystem::path assets;    // empty: the build's assets
   bool echoLog = false;
 };
 
@@ -79,9 +80,10 @@ class Runtime {
   engine::ArtCatalogue art_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderModule> renderModule_;
+  AdOverlayPainter adOverlay_;
 };
 
-// Registers every component type of the engine and the game (idempotent).
+// Registers every component type of the engine, the game and the app (idempotent).
 void registerAllTypes();
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "game/fight/fighter_types.h"
 #include "game/fight/match_types.h"
 #include "game/menus/interface_helper_types.h"
+#include "game/opponents/opponent_types.h"
 #include "game/fight/presentation_types.h"
 #include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
@@ -22,6 +23,7 @@ void registerGameTypes() {
   registerMatchTypes();
   registerInterfaceHelperTypes();
   registerWeaponTypes();
+  registerOpponentTypes();
 }
 
 }  // namespace game

@@ -1,29 +1,106 @@
 #include "support/harness.h"
 
+#include <SDL_events.h>
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+
 namespace support {
 namespace {
 
-engine::SceneCatalog makeCatalog(const std::filesystem::path& assetRoot) {
-  return assetRoot.empty() ? engine::SceneCatalog() : engine::SceneCatalog(assetRoot);
+app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
+  app::RuntimeConfig config;
+  config.display =
+      c.offscreen ? app::RuntimeConfig::Display::Offscreen : app::RuntimeConfig::Display::None;
+  config.width = c.width;
+  config.height = c.height;
+  config.seed = c.seed;
+  config.ads = c.ads;
+  config.clock = &clock;
+  config.assets = c.assets;
+  return config;
+}
+
+HarnessConfig seeded(uint64_t seed, const std::filesystem::path& assetRoot) {
+  HarnessConfig c;
+  c.seed = seed;
+  c.assets = assetRoot;
+  return c;
+}
+
+bool isBelow(const engine::Object& o, const engine::Object& ancestor) {
+  for (const engine::Object* a = &o; a; a = a->parentObject())
+    if (a == &ancestor) return true;
+  return false;
+}
+
+SDL_Event click(Uint32 type, engine::Vec2 at) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = static_cast<Sint32>(std::lround(at.x));
+  e.button.y = static_cast<Sint32>(std::lround(at.y));
+  return e;
 }
 
 }  // namespace
 
 Harness::Harness(uint64_t seed, const std::filesystem::path& assetRoot)
-    : catalog_(makeCatalog(assetRoot)), world_(store_, clock_, log_, seed) {
-  world_.setSceneSource(&catalog_);
-}
+    : Harness(seeded(seed, assetRoot)) {}
+
+// Without a profile path the runtime keeps its profile in memory.
+Harness::Harness(const HarnessConfig& config)
+    : runtime_(runtimeConfig(config, clock_)),
+      store_(static_cast<engine::MemoryStore&>(runtime_.store())) {}
 
 bool Harness::load(const std::string& sceneName) {
-  return world_.loadSceneNow(sceneName);
+  return runtime_.start(sceneName);
 }
 
 void Harness::step(int frames, float frameSeconds) {
-  for (int i = 0; i < frames; ++i) world_.frame(frameSeconds);
+  for (int i = 0; i < frames; ++i) world().frame(frameSeconds);
 }
 
 engine::Object& Harness::find(std::string_view name) {
-  return *world_.find(name);
+  return *world().find(name);
+}
+
+engine::Vec2 Harness::screenSize() {
+  return renderer() ? renderer()->screenSize() : input().screenSize();
+}
+
+engine::Vec2 Harness::screenPosition(std::string_view name) {
+  engine::Object& o = find(name);
+  const engine::Vec2 screen = screenSize();
+  const bool onCanvas = o.get<engine::CanvasElement>() || o.get<engine::CanvasPart>();
+  if (onCanvas) {
+    const std::vector<engine::PlacedPart> parts = engine::layoutCanvases(world(), screen);
+    for (const engine::PlacedPart& p : parts)
+      if (&p.part->object() == &o) return p.rect.center();
+    for (const engine::PlacedPart& p : parts)
+      if (isBelow(p.part->object(), o)) return p.rect.center();
+    throw engine::MissingReference("\"" + std::string(name) + "\" is not on a live canvas");
+  }
+  engine::Camera* camera = engine::Camera::findMain(world());
+  if (!camera)
+    throw engine::MissingReference("no main camera to find \"" + std::string(name) +
+                                   "\" on screen");
+  return camera->worldToScreen(o.position().xy(), screen);
+}
+
+app::Route Harness::tap(std::string_view name) {
+  return tapAt(screenPosition(name));
+}
+
+app::Route Harness::tapAt(engine::Vec2 screen) {
+  const app::Route pressed = app::routeEvent(runtime_, click(SDL_MOUSEBUTTONDOWN, screen));
+  app::routeEvent(runtime_, click(SDL_MOUSEBUTTONUP, screen));
+  return pressed;
 }
 
 }  // namespace support

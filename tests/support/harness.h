@@ -1,13 +1,17 @@
 #pragma once
-// The headless harness of behaviour tests: a World with a fresh in-memory
-// profile, a seeded random source, a set clock and the build's scenes (or
-// those of another asset folder). Load a scene, step frames, look at objects,
-// the profile and the log.
+// The headless harness of behaviour tests: the game's whole runtime (every
+// engine module and component type, the desktop host's ads) with a fresh
+// in-memory profile, a seeded random source, a set clock and the build's
+// scenes (or those of another asset folder). Load a scene, step frames, tap
+// objects by name, look at objects, the profile, the log and, when asked
+// for, the drawn frame.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "app/event_router.h"
+#include "app/runtime.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,10 +20,19 @@
 
 namespace support {
 
+struct HarnessConfig {
+  uint64_t seed = 1;
+  std::filesystem::path assets;  // empty: the build's assets (TF_ASSET_DIR)
+  engine::AdPolicy ads = engine::AdPolicy::Watch;
+  // Draw every frame offscreen (pixels, screenshots); else nothing is drawn.
+  bool offscreen = false;
+  int width = 1280, height = 720;
+};
+
 class Harness {
  public:
-  // An empty assetRoot means the build's assets (TF_ASSET_DIR).
   explicit Harness(uint64_t seed = 1, const std::filesystem::path& assetRoot = {});
+  explicit Harness(const HarnessConfig& config);
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
@@ -28,21 +41,36 @@ class Harness {
   // Runs frames of frameSeconds of real time each.
   void step(int frames = 1, float frameSeconds = 1.0f / 60.0f);
 
-  engine::World& world() { return world_; }
+  // A press and release at the object's screen position, as a click in the
+  // window would be: the ads see it first, then the game's input, which
+  // applies it at the next frame. A canvas object is pressed at the centre
+  // of its rectangle, a world object where the main camera shows its origin.
+  // Throws MissingReference when there is no such object, or no camera for a
+  // world object. Returns where the press went.
+  app::Route tap(std::string_view name);
+  app::Route tapAt(engine::Vec2 screen);
+  // Pixels from the top-left corner of the frame.
+  engine::Vec2 screenPosition(std::string_view name);
+  engine::Vec2 screenSize();
+
+  app::Runtime& runtime() { return runtime_; }
+  engine::World& world() { return runtime_.world(); }
   engine::MemoryStore& store() { return store_; }
-  engine::Log& log() { return log_; }
+  engine::Log& log() { return runtime_.log(); }
   engine::FixedClock& clock() { return clock_; }
-  engine::SceneCatalog& catalog() { return catalog_; }
+  engine::SceneCatalog& catalog() { return runtime_.catalog(); }
+  engine::Input& input() { return runtime_.input(); }
+  engine::SimulatedHost& host() { return runtime_.host(); }
+  // Null unless the config asked for offscreen drawing.
+  engine::Renderer* renderer() { return runtime_.renderer(); }
 
   // The active object of that name; throws MissingReference when there is none.
   engine::Object& find(std::string_view name);
 
  private:
-  engine::MemoryStore store_;
   engine::FixedClock clock_;
-  engine::Log log_;
-  engine::SceneCatalog catalog_;
-  engine::World world_;
+  app::Runtime runtime_;
+  engine::MemoryStore& store_;
 };
 
 }  // namespace support

@@ -1,5 +1,6 @@
 #include "engine/input/input_types.h"
 
+#include "engine/input/axis_mover.h"
 #include "engine/input/joystick.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ void registerInputTypes() {
     b.field("knobSize", &Joystick::knobSize).field("baseArt", &Joystick::baseArt);
     b.field("knobArt", &Joystick::knobArt).field("color", &Joystick::color);
     b.field("stayVisible", &Joystick::stayVisible).field("restOffset", &Joystick::restOffset);
+  });
+  types().add<AxisMover>("AxisMover", [](TypeBuilder<AxisMover>& b) {
+    b.field("speed", &AxisMover::speed).field("vertical", &AxisMover::vertical);
   });
 }
 

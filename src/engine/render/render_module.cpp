@@ -14,6 +14,7 @@ void RenderModule::endFrame(World& world) {
   bool shotDue = shot_ == Shot::Pending;
   if (!drawing_ && !shotDue) return;
   renderer_.draw(world);
+  if (overlay_) overlay_(renderer_);
   if (shotDue) {
     std::string error;
     shot_ = renderer_.screenshot(shotPath_, &error) ? Shot::Written : Shot::Failed;

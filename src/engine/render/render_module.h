@@ -1,7 +1,11 @@
 #pragma once
 // Draws the world at the end of every frame, after the profile commit, and
-// takes requested screenshots before the frame is presented.
+// takes requested screenshots before the frame is presented. An overlay
+// (the host's advertisement cards) is painted over each drawn frame, so
+// screenshots show it too.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/module.h"
 
@@ -22,6 +26,9 @@ class RenderModule : public Module {
   // Writes the next drawn frame to a PNG; a failure is logged as an error.
   void requestScreenshot(std::string path);
   Shot screenshotState() const { return shot_; }
+  // Painted after the world and its canvases, before the screenshot and the
+  // present; empty for none.
+  void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
   Renderer& renderer() { return renderer_; }
 
@@ -30,6 +37,7 @@ class RenderModule : public Module {
   bool drawing_ = true;
   std::string shotPath_;
   Shot shot_ = Shot::None;
+  std::function<void(Renderer&)> overlay_;
 };
 
 }  // namespace engine

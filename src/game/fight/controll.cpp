@@ -165,7 +165,8 @@ void Controll::fixedUpdate() {
 // Steering sets the velocity outright, upward as well as sideways, with the
 // physics step whatever phase calls it (the bot brain steers from its update).
 void Controll::MovePlayer(engine::Vec2 move) {
-  if (stun >= 0) return;
+  // A fighter does nothing before the match starts, whoever steers it.
+  if (!startFight || stun >= 0) return;
   const float scale = speed * engine::GameTime::kFixedStep * kSteerFactor;
   rb2D().setVelocity({move.x * scale, move.y * scale});
 }

@@ -365,12 +365,9 @@ TEST_F(Caption, OtherFightsHaveNone) {
 
 class Dialogs : public Presentation {
  protected:
-  Dialogs() { world().addModule(input_); }
   game::dialogTexts& dialog(const char* name) { return make(name).add<game::dialogTexts>(); }
-  void touch() { input_.injectTouchBegin({640, 360}); }
-  void release() { input_.injectTouchEnd(); }
-
-  engine::Input input_;
+  void touch() { h_.input().injectTouchBegin({640, 360}); }
+  void release() { h_.input().injectTouchEnd(); }
 };
 
 TEST_F(Dialogs, AlwaysOnNeverPausesAndIgnoresTouches) {

@@ -1,5 +1,6 @@
 // The training room as the build ships it: it loads, counts down, starts the
 // fight, and never ends by victory.
+#include "app/runtime.h"
 #include "engine/render/text_label.h"
 #include "game/fight/controll.h"
 #include "game/profile/first_start.h"
@@ -11,6 +12,7 @@ namespace {
 struct TrainingRoom : MatchTest {
   game::MainConfig* mc = nullptr;
   void SetUp() override {
+    app::registerAllTypes();  // the shipped room holds a sparring bot too
     // As the game does for a fight opened before the menu.
     game::ensureFirstStart(store, world.random());
     world.setSceneSource(&catalog);

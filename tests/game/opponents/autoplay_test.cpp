@@ -9,6 +9,7 @@ using Autoplay = OpponentTest;
 TEST_F(Autoplay, TheHeroGetsABrainThatSkipsItselfAndSteers) {
   Fighter hero = fighter("HERO", {0, 0});
   Fighter enemy = fighter("Enemy", {6, 0}, 5);
+  hero.control().startFight = true;  // the fight is on: fighters move
   config->players = {hero.body->ref(), enemy.body->ref()};
   weapon({0, -5});
   frames(2);

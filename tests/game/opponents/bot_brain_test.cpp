@@ -186,6 +186,7 @@ TEST_F(BotBrain, AnUnarmedBotChoosesAgainAtOnceWhenItsWeaponIsGone) {
 
 TEST_F(BotBrain, WithNoFreeWeaponAnUnarmedBotStandsAndDecidesEveryFrame) {
   match(10);
+  bot.control().startFight = true;  // the fight is on: fighters move
   bot.rb().setMass(2);
   frames(5);
   BOT& brain = bot.brain();

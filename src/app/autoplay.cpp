@@ -1,0 +1,156 @@
+#include "app/autoplay.h"
+
+#include <cstdio>
+
+#include "engine/render/camera.h"
+#include "game/fight/camera_movement.h"
+#include "game/fight/controll.h"
+#include "game/fight/main_config.h"
+#include "game/fight/registered_component.h"
+#include "game/fight/weapon_main.h"
+#include "game/fight/stats.h"
+#include "game/opponents/autoplay_pilot.h"
+#include "game/rewards/get_resources.h"
+
+namespace app {
+
+namespace {
+constexpr double kSecondsAfterPanel = 2.5;  // the panel has shown its rewards by then
+constexpr double kStuckSeconds = 20;        // alive and not moving this long: stuck
+constexpr float kStillDistance = 0.5f;      // metres that count as not moving
+constexpr float kArenaMargin = 20;          // metres past the camera bounds: astray
+
+const char* modeOf(const game::MainConfig& c) {
+  if (c.StoryMode) return "story";
+  if (c.survival) return "survival";
+  if (c.multiplayerMode) return "arena";
+  return "training";
+}
+}  // namespace
+
+Autoplay::Autoplay(Runtime& runtime, int difficulty) : runtime_(runtime), difficulty_(difficulty) {}
+
+void Autoplay::afterFrame() {
+  engine::World& world = runtime_.world();
+  if (!piloted_) {
+    engine::ObjectRef pivot = runtime_.catalog().loadTemplate(world, "fight/bot_pivot");
+    world.guardedCall("autoplay", [&] { game::enableAutoplay(world, difficulty_, pivot); });
+    piloted_ = true;
+  }
+  answerPausingOffers();
+  watchForStrays();
+  game::MainConfig* config = game::findMainConfig(world);
+  if (!config) return;
+  levelTime_ = config->levelTime;
+  if (config->gameEnd && endedAt_ < 0) endedAt_ = world.time().realTime;
+  if (endedAt_ >= 0 && world.time().realTime - endedAt_ > kSecondsAfterPanel) finished_ = true;
+}
+
+// The revive offer pauses the fight until it is answered; the player would
+// watch the video (or decline) as the ad policy says.
+void Autoplay::answerPausingOffers() {
+  engine::World& world = runtime_.world();
+  if (world.timeScale() != 0 || runtime_.host().blocksInput()) return;
+  const bool watch = runtime_.host().policy() == engine::AdPolicy::Watch;
+  if (world.tryFind("reviveHero") && world.tryFind("b_receiveRevive")) {
+    engine::Object& offer = *world.tryFind("reviveHero");
+    engine::Camera* camera = engine::Camera::findMain(world);
+    if (camera && distance(offer.position().xy(), camera->object().position().xy()) < 1)
+      tapObject(watch ? "b_receiveRevive" : "b_notNeedRevive");
+  }
+}
+
+void Autoplay::tapObject(const char* name) {
+  engine::World& world = runtime_.world();
+  engine::ObjectRef target = world.tryFind(name);
+  engine::Camera* camera = engine::Camera::findMain(world);
+  if (!target || !camera) return;
+  engine::Vec2 screen = runtime_.input().screenSize();
+  engine::Vec2 at = camera->worldToScreen(target->position().xy(), screen);
+  runtime_.input().injectTouchBegin(at);
+  runtime_.input().injectTouchEnd();
+}
+
+// Once a second of game time: every fighter and weapon that stood still for
+// 20 s while the fight ran, or left the arena, is counted once.
+void Autoplay::watchForStrays() {
+  engine::World& world = runtime_.world();
+  const double now = world.time().time;
+  if (now < nextLook_) return;
+  nextLook_ = now + 1;
+  auto known = [&](const engine::ObjectRef& r) {
+    for (const Watched& w : watched_)
+      if (w.object == r) return true;
+    return false;
+  };
+  for (const engine::ObjectRef& root : world.roots()) {
+    std::vector<engine::Object*> stack{root.get()};
+    while (!stack.empty()) {
+      engine::Object* o = stack.back();
+      stack.pop_back();
+      if (!o) continue;
+      // Fighters driven by a brain; the training room's dummies stand still on purpose.
+      bool fighter = o->get<game::Controll>() && game::componentNamed(*o, "BOT");
+      if ((fighter || o->get<game::WeaponMain>()) && o->activeInHierarchy() && !known(o->ref()))
+        watched_.push_back({o->ref(), o->position().xy(), now, fighter});
+      for (const auto& c : o->children()) stack.push_back(c.get());
+    }
+  }
+  engine::Camera* camera = engine::Camera::findMain(world);
+  game::CameraMovement* bounds = camera ? camera->object().get<game::CameraMovement>() : nullptr;
+  game::MainConfig* config = game::findMainConfig(world);
+  const bool fighting = config && !config->gameEnd && world.timeScale() > 0;
+  for (Watched& w : watched_) {
+    engine::Object* o = w.object.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    engine::Vec2 p = o->position().xy();
+    if (distance(p, w.lastPlace) > kStillDistance || !fighting) {
+      w.lastPlace = p;
+      w.lastMoved = now;
+    }
+    if (w.fighter && now - w.lastMoved > kStuckSeconds) w.stuck = true;
+    if (bounds && (p.x < bounds->minX - kArenaMargin || p.x > bounds->maxX + kArenaMargin ||
+                   p.y < bounds->minY - kArenaMargin || p.y > bounds->maxY + kArenaMargin))
+      w.astray = true;
+  }
+}
+
+std::string Autoplay::summary() const {
+  engine::World& world = runtime_.world();
+  game::MainConfig* config = game::findMainConfig(world);
+  std::string result = world.tryFind("victoryMainPrefab")  ? "victory"
+                       : world.tryFind("defeatMainPrefab") ? "defeat"
+                                                           : "unfinished";
+  float heroHp = 0;
+  if (engine::ObjectRef hero = world.tryFind("HERO"))
+    if (auto* stats = hero->get<game::Stats>()) heroHp = stats->hp;
+  char head[256];
+  std::snprintf(head, sizeof head, "scene %s, %s, %s, %.1f s, kills %d, hero hp %.0f",
+                world.sceneName().c_str(), config ? modeOf(*config) : "none", result.c_str(),
+                levelTime_, config ? config->deathNum : 0, heroHp);
+  std::string line = head;
+  int stuck = 0, astray = 0;
+  for (const Watched& w : watched_) {
+    stuck += w.stuck;
+    astray += w.astray;
+  }
+  line += ", stuck " + std::to_string(stuck) + ", astray " + std::to_string(astray) + ", paid";
+  engine::ObjectRef paid = world.tryFind("GetResourcesPlayMode");
+  auto* r = paid ? paid->get<game::GetResources>() : nullptr;
+  if (!r) return line + " nothing";
+  const std::pair<const char*, int> amounts[] = {
+      {"gold", r->goldGet},   {"gem", r->gemGet},        {"fire", r->fireGet},
+      {"star", r->starGet},   {"sun", r->sunGet},        {"lightning", r->lightningGet},
+      {"water", r->waterGet}, {"scroll", r->scrollGet},  {"wood", r->woodGet},
+      {"iron", r->ironGet},   {"rock", r->rockGet},      {"powder", r->powderGet},
+      {"lava", r->lavaGet},   {"diamond", r->diamondGet}};
+  bool any = false;
+  for (const auto& [name, amount] : amounts)
+    if (amount > 0) {
+      line += std::string(" ") + name + " " + std::to_string(amount);
+      any = true;
+    }
+  return any ? line : line + " nothing";
+}
+
+}  // namespace app
