@@ -45,6 +45,8 @@ TEST_F(ControllTest, NoLimitMeans999AndNothingMovesBeforeTheFightStarts) {
   rb(*f.body).setVelocity({50, 0});
   steps();
   EXPECT_NEAR(rb(*f.body).velocity().x, 50, 1e-3f);
+  f.control->MovePlayer({0, 1});  // a brain steering before the start is ignored too
+  EXPECT_NEAR(rb(*f.body).velocity().y, 0, 1e-3f);
   f.control->StartFight();
   steps();
   EXPECT_NEAR(rb(*f.body).velocity().x, 10, 1e-3f);
