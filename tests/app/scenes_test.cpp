@@ -1,39 +1,51 @@
 // Every scene of the build, with every component type of the game, loads and
-// plays for a while without a single silent step failure.
+// plays a minute of autoplay without a single silent step failure.
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
+#include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 
 namespace {
 
-constexpr int kFramesPerScene = 60 * 20;  // 20 s at 60 frames per second
+constexpr int kFrames = 60 * 60;  // 60 s at 60 frames per second
 
-app::RuntimeConfig headlessConfig(engine::Clock& clock) {
+std::vector<std::string> sceneNames() { return engine::SceneCatalog().names(); }
+
+class EveryScene : public ::testing::TestWithParam<std::string> {};
+
+TEST(SceneList, IsSoundAndHoldsEveryFightScene) {
+  engine::SceneCatalog catalog;
+  EXPECT_TRUE(catalog.listErrors().empty());
+  for (int i = 1; i <= 24; ++i) EXPECT_TRUE(catalog.contains(std::to_string(i))) << i;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string d = std::to_string(i);
+    for (const char* kind : {"Survival", "multiplayer1v1", "multiplayer5", "multiplayer5nw"})
+      EXPECT_TRUE(catalog.contains(d + kind)) << d + kind;
+  }
+  EXPECT_TRUE(catalog.contains("TrainingRoom"));
+}
+
+TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
+  engine::FixedClock clock({2026, 12, 22, 12, 0, 0});
   app::RuntimeConfig config;
   config.seed = 7;
   config.clock = &clock;
   config.ads = engine::AdPolicy::Watch;
-  return config;
+  app::Runtime runtime(config);
+  engine::World& world = runtime.world();
+  game::ensureFirstStart(runtime.store(), world.random());
+  ASSERT_TRUE(runtime.start(GetParam())) << runtime.log().lines().back().text;
+  if (world.tryFind("HERO"))
+    game::enableAutoplay(world, 9, runtime.catalog().loadTemplate(world, "fight/bot_pivot"));
+  for (int i = 0; i < kFrames && world.sceneName() == GetParam(); ++i) world.frame(1.0f / 60);
+  std::string failures;
+  for (const auto& [type, count] : world.failureCounts())
+    failures += type + " x" + std::to_string(count) + "; ";
+  EXPECT_EQ(world.totalFailures(), 0) << failures;
 }
 
-TEST(EveryScene, LoadsAndPlaysWithoutStepFailures) {
-  engine::FixedClock clock({2026, 12, 22, 12, 0, 0});
-  app::Runtime probe(headlessConfig(clock));
-  const std::vector<std::string> names = probe.catalog().names();
-  ASSERT_FALSE(names.empty());
-  EXPECT_TRUE(probe.catalog().listErrors().empty());
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    app::Runtime runtime(headlessConfig(clock));
-    game::ensureFirstStart(runtime.store(), runtime.world().random());
-    ASSERT_TRUE(runtime.start(name)) << runtime.log().lines().back().text;
-    for (int i = 0; i < kFramesPerScene; ++i) runtime.world().frame(1.0f / 60);
-    std::string failures;
-    for (const auto& [type, count] : runtime.world().failureCounts())
-      failures += type + " x" + std::to_string(count) + "; ";
-    EXPECT_EQ(runtime.world().totalFailures(), 0) << failures;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Build, EveryScene, ::testing::ValuesIn(sceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& scene) { return scene.param; });
 
 }  // namespace

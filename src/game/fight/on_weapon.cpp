@@ -23,8 +23,7 @@ void OnWeapon::onCollisionEnter(const engine::Collision& collision) {
   if (weapon.lastPlayer) return;
   engine::Object* fighter = collision.other->parentObject();
   engine::Object* body = fighter ? fighter->child("_BodyMain") : nullptr;
-  if (!body)
-    throw engine::MissingReference("the touching part has no fighter with a \"_BodyMain\"");
+  if (!body) return;  // what is left of a fallen fighter picks nothing up
   if (body->require<Controll>().weapon) return;
   engine::Object& self = object();
   engine::Vec3 at = body->position();

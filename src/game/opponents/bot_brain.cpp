@@ -90,7 +90,7 @@ void BOT::update() {
     if (engine::Object* target = targetPlayer.get())
       distance = engine::distance(target->position(), self.position());
   }
-  if (timerAction < 0) decide(self.require<Controll>());
+  if (timerAction < 0 && !decide(self.require<Controll>())) return;
   wayPos = clampDirection(wayPos);
   if (action == kWander || action == kFetch)
     moveAlongWay();
@@ -98,7 +98,7 @@ void BOT::update() {
     attack();
 }
 
-void BOT::decide(const Controll& control) {
+bool BOT::decide(const Controll& control) {
   engine::Random& random = world().random();
   engine::Object& self = object();
   action = random.range(rndActionMin, rndActionMax);
@@ -107,7 +107,7 @@ void BOT::decide(const Controll& control) {
   } else {
     action = kFetch;
     if (!targetWeapon.get() || timerWeapon < 0) {
-      FindFreeWeapon();
+      if (!findFreeWeapon()) return false;
       timerWeapon = kWeaponPatience;
     }
   }
@@ -132,6 +132,7 @@ void BOT::decide(const Controll& control) {
     const float k = random.range(kWanderStepMin, 1.0f);
     wayPos = {k * x, k * y};
   }
+  return true;
 }
 
 // Wandering and fetching: a bot still near where it decided is taken to be
@@ -147,9 +148,9 @@ void BOT::moveAlongWay() {
 
 void BOT::attack() {
   const float reach = rndDropHit == 0 ? kThrowReach : kSwingReach;
-  if (distance < reach)
-    WeaponToTarget();
-  else
+  if (distance < reach) {
+    if (!weaponToTarget()) return;
+  } else
     pivot().timer = kPivotHoldFacing;
   wayPos = (pivotMove->position() - object().position()).xy();
   MoveCharacter(wayPos);
@@ -180,31 +181,35 @@ void BOT::FindTarget() {
   }
 }
 
-void BOT::FindFreeWeapon() {
+bool BOT::findFreeWeapon() {
   engine::Object& self = object();
-  if (self.require<Controll>().weapon.get()) return;
+  if (self.require<Controll>().weapon.get()) return true;
   engine::World& w = world();
   const std::vector<engine::ObjectRef> free = w.findAllWithTag("WeaponFree");
-  if (free.empty()) throw engine::StepAbort("no weapon lies free");
+  if (free.empty()) return false;
   targetWeapon = free[static_cast<size_t>(w.random().range(0, static_cast<int>(free.size())))];
   wayPos = (targetWeapon->position() - self.position()).xy();
+  return true;
 }
 
 void BOT::MoveCharacter(engine::Vec2 move) {
   object().require<Controll>().MovePlayer(move);
 }
 
-void BOT::WeaponToTarget() {
+bool BOT::weaponToTarget() {
   engine::Object& self = object();
   Controll& control = self.require<Controll>();
-  auto& weaponBody = control.weapon->require<engine::Rigidbody2D>();
-  if (!(weaponBody.velocity().length() > kThrowMinSpeed && distance > kThrowFrom)) return;
+  engine::Object* weapon = control.weapon.get();
+  if (!weapon) return false;
+  auto& weaponBody = weapon->require<engine::Rigidbody2D>();
+  if (!(weaponBody.velocity().length() > kThrowMinSpeed && distance > kThrowFrom)) return true;
   const engine::Vec2 d = clampDirection((targetPlayer->position() - self.position()).xy());
   action = kAfterThrow;
   timerAction = 0;
   rb2D().setMass(kLightMass);
   weaponBody.setVelocity(d * kThrowSpeed);
   control.ReleaseWeapon();
+  return true;
 }
 
 const std::vector<engine::ObjectRef>& BOT::players() const {

@@ -49,11 +49,10 @@ class BOT : public engine::Component {
 
   void SetBotDifficult(int dif);
   void FindTarget();
-  // Unarmed: heads for a random weapon tagged "WeaponFree". With none in the
-  // scene it throws StepAbort, ending the caller's step there.
-  void FindFreeWeapon();
+  // Unarmed: heads for a random weapon tagged "WeaponFree".
+  void FindFreeWeapon() { findFreeWeapon(); }
   void MoveCharacter(engine::Vec2 move);
-  void WeaponToTarget();
+  void WeaponToTarget() { weaponToTarget(); }
 
   // The match controller's fighter list, read through "_MainConfig" each time
   // so the controller's repairs are seen.
@@ -64,7 +63,13 @@ class BOT : public engine::Component {
   engine::ObjectRef pivotTemplate() const { return pivotTemplate_; }
 
  private:
-  void decide(const Controll& control);
+  // False when no weapon lies free: the decision, and that frame's step, end
+  // there, and the bot stands until some weapon lies free.
+  bool findFreeWeapon();
+  // False when the bot no longer holds a weapon (disarmed mid-attack): the
+  // attack, and that frame's step, end there.
+  bool weaponToTarget();
+  bool decide(const Controll& control);
   void moveAlongWay();
   void attack();
   BotMovePivot& pivot() const;

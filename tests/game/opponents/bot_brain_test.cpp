@@ -196,7 +196,7 @@ TEST_F(BotBrain, WithNoFreeWeaponAnUnarmedBotStandsAndDecidesEveryFrame) {
   EXPECT_EQ(brain.wayPos, Vec2(0, 0));
   EXPECT_EQ(bot.rb().velocity(), Vec2(0, 0));
   EXPECT_FLOAT_EQ(bot.rb().mass(), 2) << "the rest of the decision is skipped";
-  EXPECT_EQ(world.failures("BOT"), 5);
+  EXPECT_EQ(world.failures("BOT"), 0) << "standing for want of a weapon is no failure";
 
   Object& w = weapon({0, -10});
   frames();
