@@ -26,7 +26,11 @@ void fireDamage::update() {
   timer += world().deltaTime();
   if (timer <= kTickInterval) return;
   timer = 0;
-  object().require<Stats>().DoDamage(dmg, 0);
+  // A fighter who died while burning has no health left to take: the flames
+  // go out with it.
+  Stats* stats = object().get<Stats>();
+  if (!stats) return world().destroy(*this);
+  stats->DoDamage(dmg, 0);
   dmg /= 2;
 }
 

@@ -315,6 +315,15 @@ TEST_F(Burning, TicksEveryTwoSecondsHalvingAndEndsAfterTen) {
   EXPECT_FALSE(flameRef);
 }
 
+TEST_F(Burning, TheFlamesGoOutWithAFighterWhoDies) {
+  touch(w, *m.enemy.body, {20, 0});
+  ASSERT_NE(m.enemy.root->get<game::fireDamage>(), nullptr);
+  m.enemy.stats->DoDamage(100000, 0);  // dies: its Stats goes
+  steps(150);
+  EXPECT_EQ(m.enemy.root->get<game::fireDamage>(), nullptr);
+  EXPECT_EQ(world.failures("fireDamage"), 0);
+}
+
 TEST_F(Burning, ABurningFighterCatchesFireAgainOnlyOnceTheFireIsOut) {
   auto flames = [&] {
     return std::count_if(m.enemy.body->children().begin(), m.enemy.body->children().end(),
