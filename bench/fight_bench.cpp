@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
+#include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "game/profile/weapon_collector.h"
 
@@ -80,5 +81,23 @@ void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
   state.counters["armed"] = armed;
 }
 BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond);
+
+// A five-fighter arena brawl: four bots and the hero on autoplay, weapons,
+// every component of the fight.
+void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
+  engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
+  app::RuntimeConfig c;
+  c.clock = &clock;
+  c.seed = 5;
+  app::Runtime runtime(c);
+  engine::World& w = runtime.world();
+  game::ensureFirstStart(runtime.store(), w.random());
+  runtime.start("1multiplayer5");
+  game::enableAutoplay(w, 9, runtime.catalog().loadTemplate(w, "fight/bot_pivot"));
+  for (int i = 0; i < 300; ++i) w.frame(kStep);  // the countdown, then weapons fetched
+  for (auto _ : state) w.frame(kStep);
+  state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
+}
+BENCHMARK(BM_ArenaFiveFightersWithBots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/fight/main_config.h"
 #include "game/fight/registered_component.h"
 #include "game/fight/weapon_main.h"
+#include "game/opponents/bot_brain.h"
+#include "game/opponents/bot_move_pivot.h"
 #include "game/fight/stats.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/rewards/get_resources.h"
@@ -38,6 +40,7 @@ void Autoplay::afterFrame() {
     piloted_ = true;
   }
   answerPausingOffers();
+  aimAtSurvivalBots();
   watchForStrays();
   game::MainConfig* config = game::findMainConfig(world);
   if (!config) return;
@@ -71,6 +74,30 @@ void Autoplay::tapObject(const char* name) {
   runtime_.input().injectTouchEnd();
 }
 
+// Survival bots are not in the controller's fighter list (only the hero is),
+// so the hero's brain would find no one to fight; the pilot points it at the
+// nearest bot whenever it has none.
+void Autoplay::aimAtSurvivalBots() {
+  engine::World& world = runtime_.world();
+  game::MainConfig* config = game::findMainConfig(world);
+  engine::ObjectRef hero = world.tryFind("HERO");
+  engine::Object* body = hero ? hero->child("_BodyMain") : nullptr;
+  game::BOT* brain = body ? body->get<game::BOT>() : nullptr;
+  if (!config || !config->survival || !brain || brain->targetPlayer) return;
+  engine::Object* nearest = nullptr;
+  for (const engine::ObjectRef& root : world.roots()) {
+    engine::Object* other = root->child("_BodyMain");
+    if (!other || other == body || !other->get<game::BOT>() || !other->activeInHierarchy()) continue;
+    if (!nearest || distance(other->position(), body->position()) <
+                        distance(nearest->position(), body->position()))
+      nearest = other;
+  }
+  if (!nearest) return;
+  brain->targetPlayer = nearest->ref();
+  if (engine::Object* pivot = brain->movePivot.get())
+    if (auto* steering = pivot->get<game::BotMovePivot>()) steering->target = nearest->ref();
+}
+
 // Once a second of game time: every fighter and weapon that stood still for
 // 20 s while the fight ran, or left the arena, is counted once.
 void Autoplay::watchForStrays() {
@@ -92,7 +119,8 @@ void Autoplay::watchForStrays() {
       // Fighters driven by a brain; the training room's dummies stand still on purpose.
       bool fighter = o->get<game::Controll>() && game::componentNamed(*o, "BOT");
       if ((fighter || o->get<game::WeaponMain>()) && o->activeInHierarchy() && !known(o->ref()))
-        watched_.push_back({o->ref(), o->position().xy(), now, fighter});
+        watched_.push_back({o->ref(), o->position().xy(), now, fighter, false, false,
+                            o->root().name(), {}});
       for (const auto& c : o->children()) stack.push_back(c.get());
     }
   }
@@ -100,15 +128,24 @@ void Autoplay::watchForStrays() {
   game::CameraMovement* bounds = camera ? camera->object().get<game::CameraMovement>() : nullptr;
   game::MainConfig* config = game::findMainConfig(world);
   const bool fighting = config && !config->gameEnd && world.timeScale() > 0;
+  // An unarmed brain with no weapon lying free stands still by its rules.
+  const bool weaponsLieFree = !world.findAllWithTag("WeaponFree").empty();
   for (Watched& w : watched_) {
     engine::Object* o = w.object.get();
     if (!o || !o->activeInHierarchy()) continue;
     engine::Vec2 p = o->position().xy();
-    if (distance(p, w.lastPlace) > kStillDistance || !fighting) {
+    const bool standsByRule =
+        w.fighter && !o->require<game::Controll>().weapon && !weaponsLieFree;
+    if (distance(p, w.lastPlace) > kStillDistance || !fighting || standsByRule) {
       w.lastPlace = p;
       w.lastMoved = now;
     }
-    if (w.fighter && now - w.lastMoved > kStuckSeconds) w.stuck = true;
+    if (w.fighter && now - w.lastMoved > kStuckSeconds && !w.stuck) {
+      w.stuck = true;
+      char where[48];
+      std::snprintf(where, sizeof where, "(%.1f, %.1f) after %.0f s", p.x, p.y, now);
+      w.where = where;
+    }
     if (bounds && (p.x < bounds->minX - kArenaMargin || p.x > bounds->maxX + kArenaMargin ||
                    p.y < bounds->minY - kArenaMargin || p.y > bounds->maxY + kArenaMargin))
       w.astray = true;
@@ -130,11 +167,15 @@ std::string Autoplay::summary() const {
                 levelTime_, config ? config->deathNum : 0, heroHp);
   std::string line = head;
   int stuck = 0, astray = 0;
+  std::string who;
   for (const Watched& w : watched_) {
     stuck += w.stuck;
     astray += w.astray;
+    if (w.stuck || w.astray) who += " " + w.name + (w.stuck ? " at " + w.where : "");
   }
-  line += ", stuck " + std::to_string(stuck) + ", astray " + std::to_string(astray) + ", paid";
+  line += ", stuck " + std::to_string(stuck) + ", astray " + std::to_string(astray);
+  if (!who.empty()) line += " (" + who.substr(1) + ")";
+  line += ", paid";
   engine::ObjectRef paid = world.tryFind("GetResourcesPlayMode");
   auto* r = paid ? paid->get<game::GetResources>() : nullptr;
   if (!r) return line + " nothing";

@@ -25,6 +25,7 @@ class Autoplay {
   void answerPausingOffers();
   void tapObject(const char* name);
   void watchForStrays();
+  void aimAtSurvivalBots();
 
   // A fighter or weapon the balance check counts as stuck or gone astray.
   struct Watched {
@@ -34,6 +35,8 @@ class Autoplay {
     bool fighter = false;
     bool stuck = false;
     bool astray = false;
+    std::string name;   // the fighter's or weapon's root, for the report
+    std::string where;  // where it stood still
   };
   std::vector<Watched> watched_;
   double nextLook_ = 0;
