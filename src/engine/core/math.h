@@ -51,6 +51,7 @@ struct Color {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 inline Vec2 rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // most parents are unrotated: no trigonometry per lookup
   float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
