@@ -1,6 +1,7 @@
 // The fight with every component active and no drawing: one physics step
 // plus one frame of the training room with five fighters, unarmed and with
-// every fighter swinging a weapon.
+// every fighter swinging a weapon. A fixed number of frames, so every run
+// plays the same (chaotic) fight and runs compare.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,7 +71,7 @@ void BM_TrainingRoomFiveFighters(benchmark::State& state) {
   for (auto _ : state) room.frame(i++);
   state.counters["fighters"] = static_cast<double>(room.fighters.size());
 }
-BENCHMARK(BM_TrainingRoomFiveFighters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrainingRoomFiveFighters)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
   TrainingRoom room(true);
@@ -80,7 +81,7 @@ void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
   for (auto _ : state) room.frame(i++);
   state.counters["armed"] = armed;
 }
-BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // A five-fighter arena brawl: four bots and the hero on autoplay, weapons,
 // every component of the fight.
@@ -98,6 +99,6 @@ void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
   for (auto _ : state) w.frame(kStep);
   state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
 }
-BENCHMARK(BM_ArenaFiveFightersWithBots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaFiveFightersWithBots)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
