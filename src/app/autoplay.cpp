@@ -7,11 +7,11 @@
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
 #include "game/fight/registered_component.h"
+#include "game/fight/stats.h"
 #include "game/fight/weapon_main.h"
+#include "game/opponents/autoplay_pilot.h"
 #include "game/opponents/bot_brain.h"
 #include "game/opponents/bot_move_pivot.h"
-#include "game/fight/stats.h"
-#include "game/opponents/autoplay_pilot.h"
 #include "game/rewards/get_resources.h"
 
 namespace app {
@@ -87,7 +87,8 @@ void Autoplay::aimAtSurvivalBots() {
   engine::Object* nearest = nullptr;
   for (const engine::ObjectRef& root : world.roots()) {
     engine::Object* other = root->child("_BodyMain");
-    if (!other || other == body || !other->get<game::BOT>() || !other->activeInHierarchy()) continue;
+    if (!other || other == body || !other->get<game::BOT>() || !other->activeInHierarchy())
+      continue;
     if (!nearest || distance(other->position(), body->position()) <
                         distance(nearest->position(), body->position()))
       nearest = other;
@@ -119,8 +120,8 @@ void Autoplay::watchForStrays() {
       // Fighters driven by a brain; the training room's dummies stand still on purpose.
       bool fighter = o->get<game::Controll>() && game::componentNamed(*o, "BOT");
       if ((fighter || o->get<game::WeaponMain>()) && o->activeInHierarchy() && !known(o->ref()))
-        watched_.push_back({o->ref(), o->position().xy(), now, fighter, false, false,
-                            o->root().name(), {}});
+        watched_.push_back(
+            {o->ref(), o->position().xy(), now, fighter, false, false, o->root().name(), {}});
       for (const auto& c : o->children()) stack.push_back(c.get());
     }
   }
@@ -134,8 +135,7 @@ void Autoplay::watchForStrays() {
     engine::Object* o = w.object.get();
     if (!o || !o->activeInHierarchy()) continue;
     engine::Vec2 p = o->position().xy();
-    const bool standsByRule =
-        w.fighter && !o->require<game::Controll>().weapon && !weaponsLieFree;
+    const bool standsByRule = w.fighter && !o->require<game::Controll>().weapon && !weaponsLieFree;
     if (distance(p, w.lastPlace) > kStillDistance || !fighting || standsByRule) {
       w.lastPlace = p;
       w.lastMoved = now;
@@ -179,16 +179,10 @@ std::string Autoplay::summary() const {
   engine::ObjectRef paid = world.tryFind("GetResourcesPlayMode");
   auto* r = paid ? paid->get<game::GetResources>() : nullptr;
   if (!r) return line + " nothing";
-  const std::pair<const char*, int> amounts[] = {
-      {"gold", r->goldGet},   {"gem", r->gemGet},        {"fire", r->fireGet},
-      {"star", r->starGet},   {"sun", r->sunGet},        {"lightning", r->lightningGet},
-      {"water", r->waterGet}, {"scroll", r->scrollGet},  {"wood", r->woodGet},
-      {"iron", r->ironGet},   {"rock", r->rockGet},      {"powder", r->powderGet},
-      {"lava", r->lavaGet},   {"diamond", r->diamondGet}};
   bool any = false;
-  for (const auto& [name, amount] : amounts)
-    if (amount > 0) {
-      line += std::string(" ") + name + " " + std::to_string(amount);
+  for (const game::GetResources::Row& row : game::GetResources::kRows)
+    if (const int amount = r->*row.amount; amount > 0) {
+      line += std::string(" ") + row.name + " " + std::to_string(amount);
       any = true;
     }
   return any ? line : line + " nothing";

@@ -15,17 +15,12 @@ void CanvasText::awake() {
                        "\": expected \"left\", \"center\" or \"right\"");
 }
 
-namespace {
-constexpr int kMeasureSize = 64;  // pixels; measured once at this size and scaled
-}
-
 float CanvasText::preferredWidth() const {
-  return FontLibrary::shared().measure(text, kMeasureSize, bold).x * size / kMeasureSize;
+  return textExtent(text, size, bold).x;
 }
 
 float CanvasText::preferredHeight() const {
-  if (text.empty()) return 0;
-  return FontLibrary::shared().measure(text, kMeasureSize, bold).y * size / kMeasureSize;
+  return textExtent(text, size, bold).y;
 }
 
 void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {

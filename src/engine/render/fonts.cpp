@@ -66,4 +66,11 @@ Vec2 FontLibrary::measure(std::string_view text, int pixelSize, bool bold) {
   return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(f))};
 }
 
+Vec2 textExtent(std::string_view text, float size, bool bold) {
+  constexpr int kMeasureSize = 100;  // pixels
+  if (text.empty()) return {};
+  const Vec2 px = FontLibrary::shared().measure(text, kMeasureSize, bold);
+  return px * (size / kMeasureSize);
+}
+
 }  // namespace engine

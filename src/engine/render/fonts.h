@@ -36,4 +36,10 @@ class FontLibrary {
   std::map<std::pair<int, bool>, TTF_Font*> open_;
 };
 
+// Width and height of text whose type is `size` high, in the same units as
+// size (world units for labels, reference pixels for the canvas). Measured at
+// a large pixel size and scaled, so hinting does not skew the proportions; an
+// empty text is 0 high.
+Vec2 textExtent(std::string_view text, float size, bool bold);
+
 }  // namespace engine

@@ -10,12 +10,6 @@
 
 namespace engine {
 
-namespace {
-// Metrics are read at this pixel size and scaled; large enough that hinting
-// does not skew the proportions.
-constexpr int kMeasureSize = 100;
-}  // namespace
-
 void TextLabel::awake() {
   TextAlign a;
   if (!parseTextAlign(alignment, a))
@@ -30,12 +24,11 @@ TextAlign TextLabel::align() const {
 }
 
 float TextLabel::preferredWidth() const {
-  return FontLibrary::shared().measure(text, kMeasureSize, bold).x * size / kMeasureSize;
+  return textExtent(text, size, bold).x;
 }
 
 float TextLabel::preferredHeight() const {
-  if (text.empty()) return 0;
-  return FontLibrary::shared().measure(text, kMeasureSize, bold).y * size / kMeasureSize;
+  return textExtent(text, size, bold).y;
 }
 
 void TextLabel::draw(Painter& painter, const View& view) {

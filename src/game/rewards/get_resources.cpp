@@ -74,23 +74,27 @@ void GetResources::ScrollGet(int) {
   scrollGet = 1;
 }
 
+const GetResources::Row GetResources::kRows[14] = {
+    {&GetResources::goldGet, &GetResources::gold, keys::kGold, "gold"},
+    {&GetResources::gemGet, &GetResources::gem, keys::kGem, "gem"},
+    {&GetResources::fireGet, &GetResources::fire, keys::kFireRune, "fire"},
+    {&GetResources::starGet, &GetResources::star, keys::kStarRune, "star"},
+    {&GetResources::sunGet, &GetResources::sun, keys::kSunRune, "sun"},
+    {&GetResources::lightningGet, &GetResources::lightning, keys::kLightningRune, "lightning"},
+    {&GetResources::waterGet, &GetResources::water, keys::kWaterRune, "water"},
+    {&GetResources::scrollGet, &GetResources::scroll, keys::kScrollUpgrade, "scroll"},
+    {&GetResources::woodGet, &GetResources::wood, keys::kWood, "wood"},
+    {&GetResources::ironGet, &GetResources::iron, keys::kIron, "iron"},
+    {&GetResources::rockGet, &GetResources::rock, keys::kRock, "rock"},
+    {&GetResources::powderGet, &GetResources::powder, keys::kPowder, "powder"},
+    {&GetResources::lavaGet, &GetResources::lava, keys::kLava, "lava"},
+    {&GetResources::diamondGet, &GetResources::diamond, keys::kDiamond, "diamond"},
+};
+
 void GetResources::SetResource() {
-  // The window's row order, iron before rock: a missing label stops the
-  // payment at its row, so the order decides what was already paid.
-  SavePref(gold, goldGet, std::string(keys::kGold));
-  SavePref(gem, gemGet, std::string(keys::kGem));
-  SavePref(fire, fireGet, std::string(keys::kFireRune));
-  SavePref(star, starGet, std::string(keys::kStarRune));
-  SavePref(sun, sunGet, std::string(keys::kSunRune));
-  SavePref(lightning, lightningGet, std::string(keys::kLightningRune));
-  SavePref(water, waterGet, std::string(keys::kWaterRune));
-  SavePref(scroll, scrollGet, std::string(keys::kScrollUpgrade));
-  SavePref(wood, woodGet, std::string(keys::kWood));
-  SavePref(iron, ironGet, std::string(keys::kIron));
-  SavePref(rock, rockGet, std::string(keys::kRock));
-  SavePref(powder, powderGet, std::string(keys::kPowder));
-  SavePref(lava, lavaGet, std::string(keys::kLava));
-  SavePref(diamond, diamondGet, std::string(keys::kDiamond));
+  // A missing label stops the payment at its row, so the order decides what
+  // was already paid.
+  for (const Row& row : kRows) SavePref(this->*row.label, this->*row.amount, std::string(row.key));
 }
 
 void GetResources::SavePref(engine::ObjectRef textGo, int num, const std::string& prefName) {

@@ -3,6 +3,7 @@
 // SetResource adds each positive one to its profile key and shows it (and
 // three times it on the twin label, named after the label plus "2").
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 
@@ -10,6 +11,17 @@ namespace game {
 
 class GetResources : public engine::Component {
  public:
+  // One row of the window: the amount, the label that shows it, its profile
+  // key and its name in reports.
+  struct Row {
+    int GetResources::*amount;
+    engine::ObjectRef GetResources::*label;
+    std::string_view key;
+    const char* name;
+  };
+  // The fourteen rows in the order they are paid (iron before rock).
+  static const Row kRows[14];
+
   bool ShowReward = false;
   int goldGet = 0, gemGet = 0, fireGet = 0, starGet = 0, sunGet = 0, lightningGet = 0, waterGet = 0,
       scrollGet = 0, woodGet = 0, rockGet = 0, ironGet = 0, powderGet = 0, lavaGet = 0,
