@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/capsule_shape.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_units.h"
 
@@ -69,6 +70,10 @@ class Builder {
              toBody(center + Vec2{half.x, half.y}), toBody(center + Vec2{-half.x, half.y})});
   }
 
+  void capsule(Vec2 endA, Vec2 endB, float worldRadius) {
+    out_.polygons.push_back(physics::makeCapsule(toBody(endA), toBody(endB), worldRadius));
+  }
+
   // Points already in the body's frame; false when Box2D could not use them.
   bool polygon(const std::vector<b2Vec2>& p) {
     if (p.size() < 3 || p.size() > b2_maxPolygonVertices || distinctPoints(p) < 3 ||
@@ -100,10 +105,11 @@ bool capsule(const Collider2D& c, Builder& b, std::string& error) {
   const float half = std::max((vertical ? size.y : size.x) * 0.5f - r, 0.0f);
   const Vec2 axis = vertical ? Vec2{0, half} : Vec2{half, 0};
   const float worldR = r * (vertical ? b.scale().x : b.scale().y);
-  b.circle(c.offset + axis, worldR);
-  if (half * (vertical ? b.scale().y : b.scale().x) < kMinExtent) return true;
-  b.circle(c.offset - axis, worldR);
-  b.box(c.offset, vertical ? Vec2{r, half} : Vec2{half, r});
+  if (half * (vertical ? b.scale().y : b.scale().x) < kMinExtent) {
+    b.circle(c.offset, worldR);
+    return true;
+  }
+  b.capsule(c.offset - axis, c.offset + axis, worldR);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/physics/capsule_shape.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 
@@ -16,7 +17,6 @@ using physics::toVec2;
 std::vector<PhysicsWorld::PointHit> PhysicsWorld::overlapPointAll(Vec2 point,
                                                                   bool includeTriggers) {
   flush();
-  followMovedObjects();
   // Objects moved by code since the last step (a menu shown while paused) are
   // hit where they are now.
   followMovedObjects();
@@ -27,11 +27,11 @@ std::vector<PhysicsWorld::PointHit> PhysicsWorld::overlapPointAll(Vec2 point,
     std::vector<PointHit> hits;
     Query(PhysicsWorld& p, b2Vec2 at, bool t) : physics(p), point(at), triggers(t) {}
     bool ReportFixture(b2Fixture* f) override {
-      if ((f->IsSensor() && !triggers) || !f->TestPoint(point)) return true;
+      if ((f->IsSensor() && !triggers) || !physics::testPoint(*f, point)) return true;
       PhysicsComponent* c = physics.resolve(f->GetUserData().pointer);
       if (!c || c->kind() != PhysicsComponent::Kind::Shape || !c->isLive()) return true;
       auto* collider = static_cast<Collider2D*>(c);
-      // A capsule is three fixtures: one hit per collider.
+      // A concave polygon is several fixtures: one hit per collider.
       if (std::none_of(hits.begin(), hits.end(),
                        [&](const PointHit& h) { return h.collider == collider; }))
         hits.push_back({collider, collider->ref()});
@@ -60,28 +60,36 @@ PhysicsWorld::RayHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float ma
   followMovedObjects();
   const float length = direction.length();
   if (length <= 0 || !(maxDistance > 0)) return {};
-  struct Ray final : b2RayCastCallback {
+  // Straight through the broad phase: b2World::RayCast would ask Box2D's
+  // own fixture test, which misses a capsule's round sides.
+  struct Ray {
     PhysicsWorld& physics;
+    const b2BroadPhase& broadPhase;
     bool triggers;
     RayHit hit;
     float fraction = 1;
-    Ray(PhysicsWorld& p, bool t) : physics(p), triggers(t) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                        float at) override {
-      if (f->IsSensor() && !triggers) return -1;
-      PhysicsComponent* c = physics.resolve(f->GetUserData().pointer);
-      if (!c || c->kind() != PhysicsComponent::Kind::Shape || !c->isLive()) return -1;
-      if (at <= fraction) {
-        fraction = at;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      b2Fixture& f = *proxy->fixture;
+      b2RayCastOutput out;
+      if ((f.IsSensor() && !triggers) || !physics::rayCast(f, input, out)) return input.maxFraction;
+      PhysicsComponent* c = physics.resolve(f.GetUserData().pointer);
+      if (!c || c->kind() != PhysicsComponent::Kind::Shape || !c->isLive())
+        return input.maxFraction;
+      if (out.fraction <= fraction) {
+        fraction = out.fraction;
         auto* collider = static_cast<Collider2D*>(c);
-        hit = {collider, collider->ref(), toVec2(point), toVec2(normal), 0};
+        const b2Vec2 point = (1 - out.fraction) * input.p1 + out.fraction * input.p2;
+        hit = {collider, collider->ref(), toVec2(point), toVec2(out.normal), 0};
       }
-      return at;  // clip the ray: only nearer fixtures are reported from now on
+      return out.fraction;  // clip the ray: only nearer fixtures are reported from now on
     }
-  } ray(*this, includeTriggers);
-  const b2Vec2 from = toB2(origin);
-  const b2Vec2 to = toB2(origin + direction * (maxDistance / length));
-  world_->RayCast(&ray, from, to);
+  } ray{*this, world_->GetContactManager().m_broadPhase, includeTriggers, {}};
+  b2RayCastInput input;
+  input.p1 = toB2(origin);
+  input.p2 = toB2(origin + direction * (maxDistance / length));
+  input.maxFraction = 1;
+  ray.broadPhase.RayCast(&ray, input);
   if (ray.hit.collider) ray.hit.distance = ray.fraction * maxDistance;
   return ray.hit;
 }

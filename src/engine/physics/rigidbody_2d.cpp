@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/world.h"
+#include "engine/physics/capsule_shape.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -83,10 +84,19 @@ void Rigidbody2D::realize() {
 void Rigidbody2D::applyMass() {
   b2Body* b = ownedBody();
   if (!b || b->GetType() != b2_dynamicBody) return;
-  b->ResetMassData();
-  if (mass_ <= 0) return;
-  b2MassData data;
-  b->GetMassData(&data);
+  // Summed here rather than by Box2D, which weighs a capsule by its core.
+  b2MassData data{};  // about the body's origin
+  for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+    const b2MassData m = physics::massOf(*f);
+    data.mass += m.mass;
+    data.center += m.mass * m.center;
+    data.I += m.I;
+  }
+  if (data.mass > 0) data.center *= 1.0f / data.mass;
+  if (mass_ <= 0) {
+    b->SetMassData(&data);
+    return;
+  }
   // Keep the shapes' centre and their spread of mass, scaled to our mass.
   const float c2 = b2Dot(data.center, data.center);
   float inertia = data.mass > 0 ? (data.I - data.mass * c2) * (mass_ / data.mass) : 0;

@@ -143,6 +143,21 @@ TEST_F(BodyTest, MassIsSetDirectlyAndSurvivesShapeChanges) {
   EXPECT_FLOAT_EQ(body.body()->GetMass(), 1) << "mass 0: from density 1 over 1 m²";
 }
 
+// A capsule turns like its two end discs and the box between them, not like
+// the thin core Box2D would weigh: a limb's swing depends on it.
+TEST_F(BodyTest, ACapsuleSpreadsItsMassOverItsRoundEnds) {
+  Object& o = make("Limb", {0, 5});
+  auto& body = o.add<Rigidbody2D>();
+  body.setMass(2);
+  auto& capsule = o.add<Collider2D>();
+  capsule.shape = "capsule";
+  capsule.size = {1, 3};
+  // Density 1: discs of r 0.5 at ±1 (0.785 kg, I 0.884 each), box 1 × 2
+  // (2 kg, I 0.833): 3.571 kg and I 2.601, scaled to 2 kg.
+  EXPECT_NEAR(body.body()->GetInertia(), 2.601f * 2 / 3.571f, 0.005f);
+  EXPECT_NEAR(body.body()->GetLocalCenter().y, 0, 1e-4f);
+}
+
 TEST_F(BodyTest, HidingDisablesTheBodyAndShowingBringsItBack) {
   Object& o = ball("Ball", {0, 10});
   steps(5);

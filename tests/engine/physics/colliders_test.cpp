@@ -58,8 +58,17 @@ TEST_F(ColliderTest, FieldsMakeShapes) {
          c.size = {1, 3};
        },
        {1, 1},
-       3,
+       1,
        {1, 3}},
+      {"scaled lying capsule",
+       [](Collider2D& c) {
+         c.shape = "capsule";
+         c.direction = "horizontal";
+         c.size = {3, 1};
+       },
+       {2, 0.5f},
+       1,
+       {4.5f, 0.5f}},  // the round ends take the scale across: radius 0.25
       {"short capsule",
        [](Collider2D& c) {
          c.shape = "capsule";

@@ -51,7 +51,7 @@ TEST_F(ContactTest, TriggersReportTriggerEnterAndPushNothing) {
   EXPECT_LT(ball1.position().y, -5) << "fell through";
 }
 
-TEST_F(ContactTest, ACapsuleTouchesOncePerCollider) {
+TEST_F(ContactTest, ACapsuleLiesFlatAndTouchesOnce) {
   Object& ground = floor();
   auto& groundLog = ground.add<ContactLog>();
   Object& stick = make("Stick", {0, 1});
@@ -61,7 +61,7 @@ TEST_F(ContactTest, ACapsuleTouchesOncePerCollider) {
   capsule.direction = "horizontal";
   capsule.size = {3, 0.4f};
   steps(100);
-  ASSERT_EQ(capsule.fixtures().size(), 3u);
+  ASSERT_EQ(capsule.fixtures().size(), 1u);
   EXPECT_EQ(groundLog.entries.size(), 1u);
   EXPECT_NEAR(stick.position().y, 0.2f, 0.03f) << "lies flat on the ground";
 }

@@ -70,5 +70,25 @@ TEST_F(QueryTest, RaycastGivesTheNearestVisibleHit) {
   EXPECT_NEAR(hit.distance, 5.5f, 0.02f);
 }
 
+// Box2D tests points and rays against a capsule's thin core only; the round
+// sides and ends must be found too, and missed just outside them.
+TEST_F(QueryTest, QueriesMeetACapsuleByItsOutline) {
+  Object& limb = make("Limb", {0, 0});
+  auto& capsule = limb.add<Collider2D>();
+  capsule.shape = "capsule";
+  capsule.size = {0.4f, 2};  // radius 0.2, end centres at y = ±0.8
+  EXPECT_EQ(physics.overlapPoint({0.18f, 0}).collider, &capsule) << "side";
+  EXPECT_EQ(physics.overlapPoint({0, 0.98f}).collider, &capsule) << "end";
+  EXPECT_EQ(physics.overlapPoint({0.22f, 0}).collider, nullptr);
+  EXPECT_EQ(physics.overlapPoint({0.17f, 0.97f}).collider, nullptr) << "past the round corner";
+
+  auto side = physics.raycast({-5, 0.3f}, {1, 0}, 10);
+  EXPECT_EQ(side.collider, &capsule);
+  EXPECT_NEAR(side.distance, 4.8f, 0.01f);
+  auto end = physics.raycast({0, 5}, {0, -1}, 10);
+  EXPECT_NEAR(end.distance, 4.0f, 0.01f);
+  EXPECT_NEAR(end.normal.y, 1, 1e-3f);
+}
+
 }  // namespace
 }  // namespace physics_testing
