@@ -71,6 +71,9 @@ void Stats::update() {
 }
 
 void Stats::RestoreHp(float rest) {
+  // Story bots below level 17 roll a negative regeneration; healing never
+  // takes health away, or a fighter would walk on below zero without falling.
+  rest = std::max(rest, 0.0f);
   if (hp >= maxHp) {
     hp = maxHp;
     return;

@@ -209,6 +209,21 @@ TEST_F(StatsTest, HealingShowsANumberOnlyAboveFourAndStopsAtFullHealth) {
   EXPECT_EQ(f.stats->hp, 100);
 }
 
+// Story bots below level 17 carry a negative regeneration; ticking it must
+// not drain a fighter below zero without the fall that a hit would bring.
+TEST_F(StatsTest, NegativeRegenerationTakesNothing) {
+  Fighter f = fighter({});
+  f.stats->SetHpBar(f.bar->ref());
+  steps();
+  f.stats->hp = 3;
+  f.stats->regenHp = -5.2f;
+  steps(255);
+  EXPECT_EQ(f.stats->hp, 3);
+  f.stats->RestoreHp(-10);
+  EXPECT_EQ(f.stats->hp, 3);
+  EXPECT_GE(f.bar->localScale().x, 0);
+}
+
 TEST_F(StatsTest, RegenerationHealsEveryFiveSecondsOfGameTime) {
   Fighter f = fighter({});
   steps();
