@@ -31,7 +31,9 @@ ASSETS = os.path.join(ROOT, "assets")
 VIEW_HALF_H = 5.0
 VIEW_HALF_W = 8.89
 CAMERA_LIFT = 1.0  # the camera frames the hero from this far above
-WALL = 2.0  # thickness of the arena's walls, floor slab and ceiling
+WALL = 5.0  # thickness of the arena's walls, floor slab and ceiling: more than twice the
+# longest weapon (2.1 m), so a weapon picked up against a wall (moved to its
+# holder, Box2D pushing it out of the nearer face) never comes out behind it
 
 # What a fighter and a loose weapon take up around their position.
 FIGHTER_BOX = (-0.5, 0.5, -1.35, 1.1)
@@ -187,12 +189,13 @@ ARENAS = {
     "8": Arena("Sewers", "toxic", -42, 14, F, 14, [
         plat(-32, 3, 14), plat(-13, 3, 12), plat(6, 3, 12), pillar(-22, 1, F, -3.5),
         pillar(-3.5, 1, F, -3.5), plat(-22, 9, 6), plat(0, 9, 6)]),
-    # Houses of every height with narrow gaps between them.
+    # Houses of every height with alleys between them, each wide enough for
+    # a fighter who falls in to fight his way out again.
     "9": Arena("Rooftops", "night", -44, 16, F, 14, [
-        ground(-44, -36, -2, F, 0.7), ground(-34.5, -26, -1, F, 0.7),
-        ground(-24.5, -17, -2.5, F, 0.7), ground(-15.5, -8, -0.5, F, 0.7),
-        ground(-6.5, 2, -2, F, 0.7), ground(3.5, 16, -1, F, 0.7), plat(-20, 3, 4),
-        plat(-4, 4.5, 4)]),
+        ground(-44, -37, -2, F, 1.2), ground(-34, -27, -1, F, 1.2),
+        ground(-24, -18, -2.5, F, 1.2), ground(-15, -9, -0.5, F, 1.2),
+        ground(-6, 1, -2, F, 1.2), ground(4, 16, -1, F, 1.2), plat(-21, 3, 4),
+        plat(-3.5, 4.5, 4)]),
     # Two spires hang from the vault with a narrow slit between them.
     "10": Arena("Twin Spires", "dusk", -42, 18, F, 15, [
         pillar(-15.5, 3, 4.5, 15, 1.5), pillar(-9.5, 3, 4.5, 15, 1.5), plat(-30, 1, 7),
@@ -558,8 +561,18 @@ def block_objects(arena):
         order = {"ground": -10, "platform": -9, "pillar": -11, "wall": -12}[b.kind]
         left, right = arena.runs(b)
         hanging = arena.hanging(b)
-        children = [{"name": "face", "scale": pos((w, h)),
+        # Platforms end in points: a fighter pushing at an end slides over or
+        # under it instead of pressing there for as long as its target lies
+        # straight beyond.
+        tip = h / 2 if b.kind == "platform" else 0
+        children = [{"name": "face", "scale": pos((w - 2 * tip, h)),
                      "components": [sprite("square", color, order)]}]
+        for side, x, turn in (("tipL", -w / 2 + tip / 2, 90), ("tipR", w / 2 - tip / 2, -90)):
+            if tip:
+                # The triangle's apex points up before the turn; 0.866 high for a base of 1.
+                children.append({"name": side, "position": pos((x, 0)), "rotation": turn,
+                                 "scale": pos((h, tip / 0.866)),
+                                 "components": [sprite("triangle", color, order)]})
         for side, run, x in (("slopeL", left, -w / 2), ("slopeR", right, w / 2)):
             if run > 0:
                 # The triangle is 0.866 high for a base of 1.
@@ -572,7 +585,7 @@ def block_objects(arena):
             edge_h = 0.14 if b.kind == "ground" else 0.1
             edge = t["edge"] if b.kind == "ground" else t["moon"] + "80"
             children.append({"name": "edge", "position": pos((0, h / 2 - edge_h / 2)),
-                             "scale": pos((w, edge_h)),
+                             "scale": pos((w - 2 * tip, edge_h)),
                              "components": [sprite("square", edge, order + 1)]})
         if left or right:
             # Corners from the bottom left, anticlockwise, about the centre.
@@ -583,6 +596,11 @@ def block_objects(arena):
                 corners = [(-w / 2 - left, lo), (w / 2 + right, lo), (w / 2, hi), (-w / 2, hi)]
             collider = {"type": "Collider2D", "shape": "polygon",
                         "points": [num(v) for c in corners for v in c], "friction": 0.4}
+        elif tip:
+            corners = [(-w / 2, 0), (-w / 2 + tip, -h / 2), (w / 2 - tip, -h / 2), (w / 2, 0),
+                       (w / 2 - tip, h / 2), (-w / 2 + tip, h / 2)]
+            collider = {"type": "Collider2D", "shape": "polygon",
+                        "points": [num(v) for c in corners for v in c], "friction": 0.6}
         else:
             collider = {"type": "Collider2D", "shape": "box", "size": pos((w, h)),
                         "friction": 0.6}

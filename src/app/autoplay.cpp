@@ -1,5 +1,6 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "game/opponents/autoplay_pilot.h"
 #include "game/opponents/bot_brain.h"
 #include "game/opponents/bot_move_pivot.h"
+#include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
 
 namespace app {
@@ -32,6 +34,13 @@ const char* modeOf(const game::MainConfig& c) {
 
 Autoplay::Autoplay(Runtime& runtime, int difficulty) : runtime_(runtime), difficulty_(difficulty) {}
 
+void Autoplay::enterStoryLevel(engine::Store& store, const std::string& scene) {
+  const bool storyLevel = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (storyLevel) store.setString(game::keys::kStoryLevel, scene);
+}
+
 void Autoplay::afterFrame() {
   engine::World& world = runtime_.world();
   if (!piloted_) {
@@ -40,7 +49,7 @@ void Autoplay::afterFrame() {
     piloted_ = true;
   }
   answerPausingOffers();
-  aimAtSurvivalBots();
+  aimAtNearestBot();
   watchForStrays();
   game::MainConfig* config = game::findMainConfig(world);
   if (!config) return;
@@ -74,16 +83,18 @@ void Autoplay::tapObject(const char* name) {
   runtime_.input().injectTouchEnd();
 }
 
-// Survival bots are not in the controller's fighter list (only the hero is),
-// so the hero's brain would find no one to fight; the pilot points it at the
-// nearest bot whenever it has none.
-void Autoplay::aimAtSurvivalBots() {
+// A brain whose target died keeps attacking nothing until a wandering
+// decision looks again (at difficulty 9, one decision in two; a run of attack
+// decisions leaves the hero idle for half a minute), and survival bots are not
+// in the controller's fighter list at all. So whenever the hero's brain has no
+// target the pilot points it at the nearest bot in sight.
+void Autoplay::aimAtNearestBot() {
   engine::World& world = runtime_.world();
   game::MainConfig* config = game::findMainConfig(world);
   engine::ObjectRef hero = world.tryFind("HERO");
   engine::Object* body = hero ? hero->child("_BodyMain") : nullptr;
   game::BOT* brain = body ? body->get<game::BOT>() : nullptr;
-  if (!config || !config->survival || !brain || brain->targetPlayer) return;
+  if (!config || !brain || brain->targetPlayer) return;
   engine::Object* nearest = nullptr;
   for (const engine::ObjectRef& root : world.roots()) {
     engine::Object* other = root->child("_BodyMain");

@@ -14,6 +14,11 @@ class Autoplay {
  public:
   Autoplay(Runtime& runtime, int difficulty);
 
+  // Before the scene loads: an autoplayed story level is fought as that level
+  // of the story ("StoryLevel" set to it), with the opponents it rolls and the
+  // caption it shows when reached in order.
+  static void enterStoryLevel(engine::Store& store, const std::string& scene);
+
   // Once per frame, after the world's frame.
   void afterFrame();
   // True a couple of seconds after the fight has ended.
@@ -25,7 +30,7 @@ class Autoplay {
   void answerPausingOffers();
   void tapObject(const char* name);
   void watchForStrays();
-  void aimAtSurvivalBots();
+  void aimAtNearestBot();
 
   // A fighter or weapon the balance check counts as stuck or gone astray.
   struct Watched {

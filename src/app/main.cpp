@@ -108,6 +108,7 @@ int run(const app::Options& options) {
     }
     // The menu runs the first start; a fight opened directly runs it here.
     game::ensureFirstStart(runtime.store(), runtime.world().random());
+    if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
     if (!runtime.start(scene)) return 2;
     if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
 
