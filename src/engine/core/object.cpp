@@ -65,11 +65,40 @@ void Object::setLocalScale(Vec3 s) {
   touchTransform();
 }
 
+const Object::WorldTransform& Object::worldTransform() const {
+  if (worldCache_.version == transformVersion_) return worldCache_;
+  float c = 1, s = 0;
+  if (localRotation_ != 0) {  // most objects are unrotated: no trigonometry
+    c = std::cos(localRotation_ * kDegToRad);
+    s = std::sin(localRotation_ * kDegToRad);
+  }
+  const Vec2 xAxis{c * localScale_.x, s * localScale_.x};
+  const Vec2 yAxis{-s * localScale_.y, c * localScale_.y};
+  WorldTransform w;
+  if (const Object* parent = parentObject()) {
+    const WorldTransform& p = parent->worldTransform();
+    w.xAxis = p.xAxis * xAxis.x + p.yAxis * xAxis.y;
+    w.yAxis = p.xAxis * yAxis.x + p.yAxis * yAxis.y;
+    w.origin = p.xAxis * localPosition_.x + p.yAxis * localPosition_.y + p.origin;
+    w.z = p.z + localPosition_.z;
+    w.rotation = p.rotation + localRotation_;
+    w.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y};
+  } else {
+    w.xAxis = xAxis;
+    w.yAxis = yAxis;
+    w.origin = localPosition_.xy();
+    w.z = localPosition_.z;
+    w.rotation = localRotation_;
+    w.scale = {localScale_.x, localScale_.y};
+  }
+  w.version = transformVersion_;
+  worldCache_ = w;
+  return worldCache_;
+}
+
 Vec2 Object::transformPoint(Vec2 local) const {
-  Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
-  p = rotate(p, localRotation_) + localPosition_.xy();
-  if (Object* parent = parentObject()) return parent->transformPoint(p);
-  return p;
+  const WorldTransform& w = worldTransform();
+  return w.xAxis * local.x + w.yAxis * local.y + w.origin;
 }
 
 Vec2 Object::inverseTransformPoint(Vec2 world) const {
@@ -81,10 +110,8 @@ Vec2 Object::inverseTransformPoint(Vec2 world) const {
 }
 
 Vec3 Object::position() const {
-  Object* parent = parentObject();
-  if (!parent) return localPosition_;
-  Vec2 xy = parent->transformPoint(localPosition_.xy());
-  return {xy.x, xy.y, parent->position().z + localPosition_.z};
+  const WorldTransform& w = worldTransform();
+  return {w.origin.x, w.origin.y, w.z};
 }
 
 void Object::setPosition(Vec3 p) {
@@ -95,8 +122,7 @@ void Object::setPosition(Vec3 p) {
 }
 
 float Object::rotation() const {
-  Object* parent = parentObject();
-  return parent ? parent->rotation() + localRotation_ : localRotation_;
+  return worldTransform().rotation;
 }
 
 void Object::setRotation(float degrees) {
@@ -105,13 +131,7 @@ void Object::setRotation(float degrees) {
 }
 
 Vec2 Object::lossyScale() const {
-  Object* parent = parentObject();
-  Vec2 s{localScale_.x, localScale_.y};
-  if (parent) {
-    Vec2 ps = parent->lossyScale();
-    s = {s.x * ps.x, s.y * ps.y};
-  }
-  return s;
+  return worldTransform().scale;
 }
 
 Vec2 Object::right() const {

@@ -42,8 +42,8 @@ class Object {
   bool isTemplate() const { return template_; }
   bool destroying() const { return destroying_; }
 
-  // Transform. Local values are relative to the parent; world values are
-  // computed through the parent chain (z adds up, it only orders drawing).
+  // Transform. Local values are relative to the parent; world values come
+  // through the parent chain (z adds up, it only orders drawing).
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p);
   float localRotation() const { return localRotation_; }
@@ -131,6 +131,17 @@ class Object {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   unsigned transformVersion_ = 0;
+  // The world transform, worked out again only after the object or an
+  // ancestor moved (each change bumps transformVersion_ down the tree).
+  struct WorldTransform {
+    unsigned version = ~0u;
+    Vec2 xAxis, yAxis, origin;  // world point = xAxis * x + yAxis * y + origin
+    float z = 0;
+    float rotation = 0;
+    Vec2 scale;
+  };
+  mutable WorldTransform worldCache_;
+  const WorldTransform& worldTransform() const;
   ObjectRef parent_;
   std::vector<ObjectRef> children_;
   std::vector<std::unique_ptr<Component>> components_;

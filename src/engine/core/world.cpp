@@ -410,6 +410,7 @@ ObjectRef World::cloneTree(const Object& source, ObjectRef parent,
   o.localPosition_ = source.localPosition_;
   o.localRotation_ = source.localRotation_;
   o.localScale_ = source.localScale_;
+  o.touchTransform();
   o.activeSelf_ = source.activeSelf_;
   Object* p = parent.get();
   o.refreshActive(p ? p->activeInHierarchy_ : true);
