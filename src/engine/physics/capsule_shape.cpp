@@ -67,7 +67,9 @@ b2MassData massOf(const b2Fixture& fixture) {
   parts.ends[0].ComputeMass(&m[0], density);
   parts.ends[1].ComputeMass(&m[1], density);
   parts.middle.ComputeMass(&m[2], density);
-  total = {};
+  total.mass = 0;
+  total.center.SetZero();  // b2Vec2's constructor leaves it unset, even under {}
+  total.I = 0;
   for (const b2MassData& part : m) {
     total.mass += part.mass;
     total.center += part.mass * part.center;
