@@ -20,7 +20,8 @@ namespace app {
 
 namespace {
 constexpr double kSecondsAfterPanel = 2.5;  // the panel has shown its rewards by then
-constexpr double kStuckSeconds = 20;        // alive and not moving this long: stuck
+constexpr double kStuckSeconds = 20;        // steering without moving this long: stuck
+constexpr double kLookInterval = 1;         // s of game time between looks
 constexpr float kStillDistance = 0.5f;      // metres that count as not moving
 constexpr float kArenaMargin = 20;          // metres past the camera bounds: astray
 
@@ -110,13 +111,14 @@ void Autoplay::aimAtNearestBot() {
     if (auto* steering = pivot->get<game::BotMovePivot>()) steering->target = nearest->ref();
 }
 
-// Once a second of game time: every fighter and weapon that stood still for
-// 20 s while the fight ran, or left the arena, is counted once.
+// Once a second of game time: every fighter whose brain steered it for 20 s
+// of the fight without getting half a metre away, and every fighter or weapon
+// that left the arena, is counted once.
 void Autoplay::watchForStrays() {
   engine::World& world = runtime_.world();
   const double now = world.time().time;
   if (now < nextLook_) return;
-  nextLook_ = now + 1;
+  nextLook_ = now + kLookInterval;
   auto known = [&](const engine::ObjectRef& r) {
     for (const Watched& w : watched_)
       if (w.object == r) return true;
@@ -132,7 +134,7 @@ void Autoplay::watchForStrays() {
       bool fighter = o->get<game::Controll>() && game::componentNamed(*o, "BOT");
       if ((fighter || o->get<game::WeaponMain>()) && o->activeInHierarchy() && !known(o->ref()))
         watched_.push_back(
-            {o->ref(), o->position().xy(), now, fighter, false, false, o->root().name(), {}});
+            {o->ref(), o->position().xy(), 0, fighter, false, false, o->root().name(), {}});
       for (const auto& c : o->children()) stack.push_back(c.get());
     }
   }
@@ -149,9 +151,12 @@ void Autoplay::watchForStrays() {
     const bool standsByRule = w.fighter && !o->require<game::Controll>().weapon && !weaponsLieFree;
     if (distance(p, w.lastPlace) > kStillDistance || !fighting || standsByRule) {
       w.lastPlace = p;
-      w.lastMoved = now;
+      w.stillSteering = 0;
+    } else if (w.fighter && o->require<game::BOT>().steering()) {
+      // Only seconds spent steering count: a weak brain coasts by its rules.
+      w.stillSteering += kLookInterval;
     }
-    if (w.fighter && now - w.lastMoved > kStuckSeconds && !w.stuck) {
+    if (w.fighter && w.stillSteering > kStuckSeconds && !w.stuck) {
       w.stuck = true;
       char where[48];
       std::snprintf(where, sizeof where, "(%.1f, %.1f) after %.0f s", p.x, p.y, now);

@@ -36,7 +36,7 @@ class Autoplay {
   struct Watched {
     engine::ObjectRef object;
     engine::Vec2 lastPlace;
-    double lastMoved = 0;
+    double stillSteering = 0;  // seconds of steering without getting anywhere
     bool fighter = false;
     bool stuck = false;
     bool astray = false;

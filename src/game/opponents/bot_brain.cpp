@@ -212,6 +212,10 @@ bool BOT::weaponToTarget() {
   return true;
 }
 
+bool BOT::steering() const {
+  return action == kAttack || action == kWander || action == kFetch;
+}
+
 const std::vector<engine::ObjectRef>& BOT::players() const {
   return mainConfig_->require<MainConfig>().players;
 }

@@ -54,6 +54,10 @@ class BOT : public engine::Component {
   void MoveCharacter(engine::Vec2 move);
   void WeaponToTarget() { weaponToTarget(); }
 
+  // True while the decision steers the body (attack, wander, fetch); the
+  // other decisions let it coast until the next one.
+  bool steering() const;
+
   // The match controller's fighter list, read through "_MainConfig" each time
   // so the controller's repairs are seen.
   const std::vector<engine::ObjectRef>& players() const;
