@@ -382,7 +382,7 @@ STORY = {
 # The shared layouts: where the hero starts, the lone bot of the one against
 # one, the four bots of the five-fighter arenas, survival's spawn points
 # ("resp1" on the left, used while the player stands right of x = -27;
-# "resp2" on the right) and the spare weapons of the arenas with weapons.
+# "resp2" on the right) and the spare weapons lying in every arena.
 
 
 @dataclass
@@ -789,7 +789,8 @@ def survival_scene(n, sh):
 ARENA_MODES = {
     "multiplayer1v1": ("1v1", "one against one"),
     "multiplayer5": ("5", "five fighters, each for themselves"),
-    "multiplayer5nw": ("5nw", "five fighters and no weapons at all"),
+    "multiplayer5nw": ("5nw", "five fighters who start empty-handed and scramble for the two "
+                               "weapons lying in the arena"),
 }
 
 
@@ -816,10 +817,11 @@ def arena_scene(n, sh, mode):
         if sets:
             bot["set"] = sets
         objects.append(bot)
-    if armed:
-        for number, wp in sh.spare:
-            check_clear(arena, "a spare weapon", wp, WEAPON_BOX)
-            objects.append({**weapon_template(number), "position": pos(wp)})
+    # Without weapons of their own the fighters scramble for the spares: with
+    # nothing at all to pick up nobody could ever hurt anyone.
+    for number, wp in sh.spare:
+        check_clear(arena, "a spare weapon", wp, WEAPON_BOX)
+        objects.append({**weapon_template(number), "position": pos(wp)})
     objects += match_objects(["HERO/_BodyMain"] + [nm + "/_BodyMain" for nm in names],
                              multiplayerMode=True)
     header = [f"Multiplayer-style arena {n} ({arena.title}): {what}, against bots outfitted "
