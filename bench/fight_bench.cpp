@@ -4,7 +4,10 @@
 // plays the same (chaotic) fight and runs compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "app/runtime.h"
 #include "engine/physics/distance_joint_2d.h"
@@ -18,6 +21,28 @@
 namespace {
 
 constexpr float kStep = 0.02f;  // one frame = one physics step
+
+// The time of every frame, for the median frame beside the mean that the
+// benchmark reports: a few frames full of impacts weigh on the mean.
+class FrameTimes {
+ public:
+  template <class F>
+  void time(F&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    const auto end = std::chrono::steady_clock::now();
+    micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+  void report(benchmark::State& state) {
+    if (micros_.empty()) return;
+    auto middle = micros_.begin() + static_cast<std::ptrdiff_t>(micros_.size() / 2);
+    std::nth_element(micros_.begin(), middle, micros_.end());
+    state.counters["median_us"] = *middle;
+  }
+
+ private:
+  std::vector<double> micros_;
+};
 
 struct TrainingRoom {
   engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
@@ -68,7 +93,9 @@ struct TrainingRoom {
 void BM_TrainingRoomFiveFighters(benchmark::State& state) {
   TrainingRoom room(false);
   int i = 0;
-  for (auto _ : state) room.frame(i++);
+  FrameTimes times;
+  for (auto _ : state) times.time([&] { room.frame(i++); });
+  times.report(state);
   state.counters["fighters"] = static_cast<double>(room.fighters.size());
 }
 BENCHMARK(BM_TrainingRoomFiveFighters)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -78,7 +105,9 @@ void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
   int i = 0;
   int armed = 0;
   for (auto* f : room.fighters) armed += f->weapon ? 1 : 0;
-  for (auto _ : state) room.frame(i++);
+  FrameTimes times;
+  for (auto _ : state) times.time([&] { room.frame(i++); });
+  times.report(state);
   state.counters["armed"] = armed;
 }
 BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -96,7 +125,9 @@ void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
   runtime.start("1multiplayer5");
   game::enableAutoplay(w, 9, runtime.catalog().loadTemplate(w, "fight/bot_pivot"));
   for (int i = 0; i < 300; ++i) w.frame(kStep);  // the countdown, then weapons fetched
-  for (auto _ : state) w.frame(kStep);
+  FrameTimes times;
+  for (auto _ : state) times.time([&] { w.frame(kStep); });
+  times.report(state);
   state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
 }
 BENCHMARK(BM_ArenaFiveFightersWithBots)->Unit(benchmark::kMicrosecond)->Iterations(3000);
