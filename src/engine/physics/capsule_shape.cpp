@@ -55,47 +55,58 @@ CapsuleParts capsuleParts(const b2PolygonShape& capsule) {
   return parts;
 }
 
+void MassSum::add(const b2MassData& part) {
+  mass_ += part.mass;
+  moment_ += part.mass * part.center;
+  inertia_ += part.I;
+}
+
+b2MassData MassSum::total() const {
+  b2MassData sum;
+  sum.mass = mass_;
+  sum.center = mass_ > 0 ? (1.0f / mass_) * moment_ : b2Vec2(0, 0);
+  sum.I = inertia_;
+  return sum;
+}
+
+namespace {
+CapsuleParts partsOf(const b2Fixture& capsule) {
+  return capsuleParts(*static_cast<const b2PolygonShape*>(capsule.GetShape()));
+}
+}  // namespace
+
 b2MassData massOf(const b2Fixture& fixture) {
-  b2MassData total;
-  fixture.GetMassData(&total);
-  if (!isCapsule(*fixture.GetShape())) return total;
+  b2MassData own;
+  fixture.GetMassData(&own);
+  if (!isCapsule(*fixture.GetShape())) return own;
   // The parts overlap at the ends; the fighters' limbs were tuned with that
   // spread of mass.
-  const CapsuleParts parts = capsuleParts(*static_cast<const b2PolygonShape*>(fixture.GetShape()));
-  const float density = fixture.GetDensity();
-  b2MassData m[3];
-  parts.ends[0].ComputeMass(&m[0], density);
-  parts.ends[1].ComputeMass(&m[1], density);
-  parts.middle.ComputeMass(&m[2], density);
-  total.mass = 0;
-  total.center.SetZero();  // b2Vec2's constructor leaves it unset, even under {}
-  total.I = 0;
-  for (const b2MassData& part : m) {
-    total.mass += part.mass;
-    total.center += part.mass * part.center;
-    total.I += part.I;
+  MassSum sum;
+  for (const b2Shape* part : partsOf(fixture).shapes()) {
+    b2MassData m;
+    part->ComputeMass(&m, fixture.GetDensity());
+    sum.add(m);
   }
-  if (total.mass > 0) total.center *= 1.0f / total.mass;
-  return total;
+  return sum.total();
 }
 
 bool testPoint(const b2Fixture& fixture, b2Vec2 point) {
   if (!isCapsule(*fixture.GetShape())) return fixture.TestPoint(point);
-  const CapsuleParts parts = capsuleParts(*static_cast<const b2PolygonShape*>(fixture.GetShape()));
+  const CapsuleParts parts = partsOf(fixture);
   const b2Transform& xf = fixture.GetBody()->GetTransform();
-  return parts.ends[0].TestPoint(xf, point) || parts.ends[1].TestPoint(xf, point) ||
-         parts.middle.TestPoint(xf, point);
+  for (const b2Shape* part : parts.shapes())
+    if (part->TestPoint(xf, point)) return true;
+  return false;
 }
 
 bool rayCast(const b2Fixture& fixture, const b2RayCastInput& input, b2RayCastOutput& output) {
   if (!isCapsule(*fixture.GetShape())) return fixture.RayCast(&output, input, 0);
-  const CapsuleParts parts = capsuleParts(*static_cast<const b2PolygonShape*>(fixture.GetShape()));
+  const CapsuleParts parts = partsOf(fixture);
   const b2Transform& xf = fixture.GetBody()->GetTransform();
-  const b2Shape* shapes[3] = {&parts.ends[0], &parts.ends[1], &parts.middle};
   bool hit = false;
-  for (const b2Shape* s : shapes) {
+  for (const b2Shape* part : parts.shapes()) {
     b2RayCastOutput out;
-    if (s->RayCast(&out, input, xf, 0) && (!hit || out.fraction < output.fraction)) {
+    if (part->RayCast(&out, input, xf, 0) && (!hit || out.fraction < output.fraction)) {
       output = out;
       hit = true;
     }

@@ -8,6 +8,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <array>
+
 namespace engine::physics {
 
 // The capsule between end centres a and b (the body's frame, metres).
@@ -17,8 +19,21 @@ bool isCapsule(const b2Shape& shape);
 struct CapsuleParts {
   b2CircleShape ends[2];
   b2PolygonShape middle;
+  std::array<const b2Shape*, 3> shapes() const { return {&ends[0], &ends[1], &middle}; }
 };
 CapsuleParts capsuleParts(const b2PolygonShape& capsule);
+
+// Mass data added up part by part, all about the same origin.
+class MassSum {
+ public:
+  void add(const b2MassData& part);
+  b2MassData total() const;  // with no mass the centre stays at the origin
+
+ private:
+  float mass_ = 0;
+  b2Vec2 moment_{0, 0};  // mass × centre
+  float inertia_ = 0;
+};
 
 // The fixture's mass about the body's origin, point test and ray cast, with
 // a capsule's round sides counted.

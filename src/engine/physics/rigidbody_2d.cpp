@@ -85,17 +85,9 @@ void Rigidbody2D::applyMass() {
   b2Body* b = ownedBody();
   if (!b || b->GetType() != b2_dynamicBody) return;
   // Summed here rather than by Box2D, which weighs a capsule by its core.
-  b2MassData data;  // about the body's origin
-  data.mass = 0;
-  data.center.SetZero();  // b2Vec2's constructor leaves it unset, even under {}
-  data.I = 0;
-  for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-    const b2MassData m = physics::massOf(*f);
-    data.mass += m.mass;
-    data.center += m.mass * m.center;
-    data.I += m.I;
-  }
-  if (data.mass > 0) data.center *= 1.0f / data.mass;
+  physics::MassSum sum;  // about the body's origin
+  for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) sum.add(physics::massOf(*f));
+  b2MassData data = sum.total();
   if (mass_ <= 0) {
     b->SetMassData(&data);
     return;
