@@ -81,8 +81,9 @@ b2MassData massOf(const b2Fixture& fixture) {
   if (!isCapsule(*fixture.GetShape())) return own;
   // The parts overlap at the ends; the fighters' limbs were tuned with that
   // spread of mass.
+  const CapsuleParts parts = partsOf(fixture);
   MassSum sum;
-  for (const b2Shape* part : partsOf(fixture).shapes()) {
+  for (const b2Shape* part : parts.shapes()) {
     b2MassData m;
     part->ComputeMass(&m, fixture.GetDensity());
     sum.add(m);
