@@ -2,7 +2,7 @@
 
 #include "game/fight/fighter_types.h"
 #include "game/fight/match_types.h"
-#include "game/menus/interface_helper_types.h"
+#include "game/widgets/widget_types.h"
 #include "game/opponents/opponent_types.h"
 #include "game/fight/presentation_types.h"
 #include "game/fight/weapon_types.h"
@@ -21,7 +21,7 @@ void registerGameTypes() {
   registerPresentationTypes();
   registerFighterTypes();
   registerMatchTypes();
-  registerInterfaceHelperTypes();
+  registerWidgetTypes();
   registerWeaponTypes();
   registerOpponentTypes();
 }

@@ -222,6 +222,16 @@ bool World::sendMessage(ObjectRef object, std::string_view operation, const Valu
   return any;
 }
 
+void World::broadcast(std::string_view operation, const Value& value) {
+  // By index: a listener may create components while the walk goes on.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c || !c->isLive()) continue;
+    auto it = c->type_->operations.find(operation);
+    if (it != c->type_->operations.end()) guarded(*c, [&] { it->second(*c, value); });
+  }
+}
+
 void World::after(float seconds, std::function<void()> fn, ObjectRef owner) {
   newTimers_.push_back({seconds, false, std::move(fn), owner, owner.world() != nullptr});
 }

@@ -81,6 +81,9 @@ class World {
   // Call by name: every component of the object that registered the operation
   // runs it; an object without one ignores the call. Returns whether any ran.
   bool sendMessage(ObjectRef object, std::string_view operation, const Value& value = {});
+  // Call by name on every live component of the world that registered the
+  // operation, in creation order: a notice to whoever listens, wherever it is.
+  void broadcast(std::string_view operation, const Value& value = {});
 
   // Timed sequences: run fn after seconds of game time (or real time). When
   // owner is given and is gone by then, nothing runs.

@@ -13,8 +13,8 @@
 #include "game/fight/registered_component.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
-#include "game/menus/button_click_effect.h"
-#include "game/menus/text_online_unlocked.h"
+#include "game/widgets/button_click_effect.h"
+#include "game/widgets/text_online_unlocked.h"
 #include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "game/host/ombrel_manager.h"
-#include "game/menus/menu.h"
 #include "game/profile/keys.h"
+#include "game/profile/wallet.h"
 #include "game/rewards/get_resources.h"
 
 namespace game {
@@ -70,7 +70,7 @@ void RewardCallback::RewardCallBack() {
     // Paid once when the bundle opened: three times in all.
     payTwiceMore(w, "DailyReward(Clone)");
     w.destroy(w.find("DailyReward(Clone)"));
-    w.find("Menu")->require<Menu>().SetGoldGem(0, 0);
+    showWallet(w);
   }
   if (rewardName == kGetResourcesPlaymode) {
     payTwiceMore(w, "GetResourcesPlayMode");

@@ -10,6 +10,8 @@ class Menu : public engine::Component {
   // Adds to "gold" and "gem" (negative spends; callers check balances) and
   // shows both balances on "t_gold" and "t_gem".
   void SetGoldGem(int gold, int gem);
+  // Shows the wallet on "t_gold" and "t_gem"; the wallet calls it after every change.
+  void ShowWallet();
 };
 
 void registerMenuTypes();

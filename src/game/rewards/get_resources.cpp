@@ -3,8 +3,8 @@
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
-#include "game/menus/menu.h"
 #include "game/profile/keys.h"
+#include "game/profile/wallet.h"
 
 namespace game {
 
@@ -167,7 +167,7 @@ void GetResources::DailyReward() {
   RandomGem100p(25);
   RandomScrollChance();
   SetResource();
-  world().find("Menu")->require<Menu>().SetGoldGem(0, 0);
+  showWallet(world());
 }
 
 void registerRewardTypes() {

@@ -4,9 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
-#include "game/menus/button_click_effect.h"
-#include "game/menus/instantiate_prefab.h"
-#include "game/menus/text_online_unlocked.h"
+#include "game/widgets/button_click_effect.h"
+#include "game/widgets/instantiate_prefab.h"
+#include "game/widgets/text_online_unlocked.h"
 #include "match_fixture.h"
 
 namespace match_testing {

@@ -29,7 +29,7 @@
 #include "game/fight/presentation_types.h"
 #include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
-#include "game/menus/interface_helper_types.h"
+#include "game/widgets/widget_types.h"
 #include "game/menus/menu.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
@@ -54,7 +54,7 @@ inline void registerAll() {
   game::registerHostTypes();
   game::registerRewardTypes();
   game::registerMenuTypes();
-  game::registerInterfaceHelperTypes();
+  game::registerWidgetTypes();
   game::registerPresentationTypes();
   game::registerFighterTypes();
   game::registerWeaponTypes();

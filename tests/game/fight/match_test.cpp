@@ -9,8 +9,8 @@
 #include "game/fight/controll.h"
 #include "game/fight/stats.h"
 #include "game/host/reward_callback.h"
-#include "game/menus/button_click_effect.h"
-#include "game/menus/text_online_unlocked.h"
+#include "game/widgets/button_click_effect.h"
+#include "game/widgets/text_online_unlocked.h"
 #include "game/profile/keys.h"
 #include "match_fixture.h"
 

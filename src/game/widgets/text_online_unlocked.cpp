@@ -1,4 +1,4 @@
-#include "game/menus/text_online_unlocked.h"
+#include "game/widgets/text_online_unlocked.h"
 
 #include "engine/core/world.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/button_click_effect.h"
+#include "game/widgets/button_click_effect.h"
 
 #include "engine/core/world.h"
 

@@ -1,13 +1,13 @@
-#include "game/menus/interface_helper_types.h"
+#include "game/widgets/widget_types.h"
 
 #include "engine/core/type_registry.h"
-#include "game/menus/button_click_effect.h"
-#include "game/menus/instantiate_prefab.h"
-#include "game/menus/text_online_unlocked.h"
+#include "game/widgets/button_click_effect.h"
+#include "game/widgets/instantiate_prefab.h"
+#include "game/widgets/text_online_unlocked.h"
 
 namespace game {
 
-void registerInterfaceHelperTypes() {
+void registerWidgetTypes() {
   engine::types().add<ButtonClickEffect>("ButtonClickEffect", [](auto& b) {
     b.field("start_x", &ButtonClickEffect::start_x)
         .field("speed", &ButtonClickEffect::speed)

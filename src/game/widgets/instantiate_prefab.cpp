@@ -1,4 +1,4 @@
-#include "game/menus/instantiate_prefab.h"
+#include "game/widgets/instantiate_prefab.h"
 
 #include "engine/core/world.h"
 
