@@ -45,6 +45,7 @@ class Loader {
   // The second phase; on any fault, everything built is destroyed again.
   LoadResult finish() {
     if (scope_ >= 0) pending_.resolvePaths(scope_, report_);
+    adopt();
     // Templates asked for by fields load here; their own asks join the queue.
     for (auto asks = pending_.takeTemplateRefs(); !asks.empty(); asks = pending_.takeTemplateRefs())
       for (const PendingRef& ask : asks)
@@ -88,12 +89,46 @@ class Loader {
         return;
       }
       for (size_t i = 0; i < objects->size(); ++i)
-        if (ObjectRef r =
-                builder_.build((*objects)[i], at.key("objects").index(i), {}, scope_, false);
-            r.get()) {
-          pending_.addTop(scope_, r);
-          roots_.push_back(r);
-        }
+        topObject((*objects)[i], at.key("objects").index(i));
+    }
+  }
+
+  // A top-level object may name a "parent" among the scene's top-level
+  // objects: a part can then add a page under an object the scene defines.
+  // Paths inside it still start at the object itself; it moves under its
+  // parent, at its local position, once every path is resolved.
+  void topObject(const json& j, const DataPlace& at) {
+    const json* object = &j;
+    json withoutParent;
+    std::string parent;
+    if (auto p = j.is_object() ? j.find("parent") : j.end(); j.is_object() && p != j.end()) {
+      if (!p->is_string() || p->get<std::string>().empty()) {
+        report_.error(at.key("parent"),
+                      "expected the name of a top-level object, got " + shown(*p));
+        return;
+      }
+      parent = p->get<std::string>();
+      withoutParent = j;
+      withoutParent.erase("parent");
+      object = &withoutParent;
+    }
+    ObjectRef r = builder_.build(*object, at, {}, scope_, false);
+    if (!r.get()) return;
+    pending_.addTop(scope_, r);
+    roots_.push_back(r);
+    if (!parent.empty()) adoptions_.push_back({r, parent, at.key("parent")});
+  }
+
+  void adopt() {
+    for (const Adoption& a : adoptions_) {
+      auto found = std::find_if(roots_.begin(), roots_.end(), [&](const ObjectRef& r) {
+        return r.get() && r != a.child && r->name() == a.parent;
+      });
+      if (found == roots_.end()) {
+        report_.error(a.at, "parent \"" + a.parent + "\" is not a top-level object of this scene");
+        continue;
+      }
+      a.child->setParent(*found, false);
     }
   }
 
@@ -141,6 +176,12 @@ class Loader {
   std::vector<ObjectRef> roots_;
   std::vector<std::pair<std::string, ObjectRef>> shelved_;  // added to the shelf by this load
   std::unordered_set<std::string> included_;
+  struct Adoption {
+    ObjectRef child;
+    std::string parent;
+    DataPlace at;
+  };
+  std::vector<Adoption> adoptions_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/render/draw_pose.h"
 #include "engine/render/scene_walk.h"
@@ -21,7 +23,10 @@ Vec2 Camera::centre() const {
 }
 
 float Camera::pixelsPerUnit(Vec2 screen) const {
-  return size > 0 ? screen.y / (2 * size) : 1;
+  float ppu = size > 0 ? screen.y / (2 * size) : 1;
+  // A window narrower than the page shows more above and below instead.
+  if (minWidth > 0 && screen.x > 0) ppu = std::min(ppu, screen.x / minWidth);
+  return ppu;
 }
 
 Affine Camera::worldToScreen(Vec2 screen) const {

@@ -1,6 +1,7 @@
 #pragma once
 // An orthographic camera at its object's position. size is half the height
-// of the view in world units; the width follows the screen's shape. The main
+// of the view in world units; the width follows the screen's shape, but never
+// shows less than minWidth (when set): a narrow window then shows more height. The main
 // camera is the live one flagged main, else the one on the object named
 // "Main Camera". Screen positions are pixels from the top-left corner.
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@ inline constexpr Color kBackdrop{0.075f, 0.086f, 0.125f, 1};
 class Camera : public Component {
  public:
   float size = 5;
+  float minWidth = 0;  // world units always in view across; 0: no such limit
   bool main = false;
   Color background = kBackdrop;
 

@@ -5,9 +5,9 @@
 #include "engine/render/canvas_button.h"
 #include "engine/render/canvas_image.h"
 #include "engine/render/canvas_text.h"
+#include "engine/render/follow_pose.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_effect.h"
-#include "engine/render/follow_pose.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
@@ -16,10 +16,13 @@ namespace engine {
 void registerRenderTypes() {
   TypeRegistry& t = types();
   t.add<Camera>("Camera", [](TypeBuilder<Camera>& b) {
-    b.field("size", &Camera::size).field("main", &Camera::main);
+    b.field("size", &Camera::size)
+        .field("minWidth", &Camera::minWidth)
+        .field("main", &Camera::main);
     b.field("background", &Camera::background);
   });
-  t.add<FollowPose>("FollowPose", [](TypeBuilder<FollowPose>& b) { b.field("target", &FollowPose::target); });
+  t.add<FollowPose>("FollowPose",
+                    [](TypeBuilder<FollowPose>& b) { b.field("target", &FollowPose::target); });
   t.add<SpriteRenderer>("SpriteRenderer", [](TypeBuilder<SpriteRenderer>& b) {
     b.field("art", &SpriteRenderer::art).field("color", &SpriteRenderer::color);
     b.field("order", &SpriteRenderer::order).field("flipX", &SpriteRenderer::flipX);

@@ -131,6 +131,26 @@ TEST_F(LoaderTest, PartsJoinTheTopLevelOnceAndReadPathsInSceneTerms) {
   EXPECT_EQ(h.find("Camera").require<Gear>().target, h.find("Player").ref());
 }
 
+TEST_F(LoaderTest, APartsObjectMovesUnderTheParentItNamesWithItsPathsReadFromItself) {
+  assets.write({{"scenes/parts/page.json",
+                 R"({"objects": [{"name": "Page", "parent": "Root", "position": [-100, 0],
+                     "components": [{"type": "Gear", "target": "Page/Button"}],
+                     "children": [{"name": "Button"}]}]})"}});
+  support::Harness h(1, assets.root());
+  auto result =
+      build(h, R"({"include": ["page"], "objects": [{"name": "Root", "position": [5, 0]}]})");
+  ASSERT_TRUE(result.ok()) << result.text();
+  Object& page = h.find("Page");
+  EXPECT_EQ(page.parentObject(), &h.find("Root"));
+  EXPECT_EQ(page.position(), (engine::Vec3{-95, 0, 0}));
+  EXPECT_EQ(page.require<Gear>().target, h.find("Button").ref());
+
+  auto orphan = build(h, R"([{"name": "Lost", "parent": "Nowhere"}])");
+  EXPECT_FALSE(orphan.ok());
+  EXPECT_NE(orphan.text().find("parent \"Nowhere\" is not a top-level object"), std::string::npos)
+      << orphan.text();
+}
+
 TEST_F(LoaderTest, TemplateReferencesPointAtKeptTemplatesAndCopiesPointIntoThemselves) {
   assets.write({
       {"templates/weapons/sword.json",
