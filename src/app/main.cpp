@@ -22,6 +22,7 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr double kLongestAutoplayFight = 600;  // a fight that plays itself ends by then
 constexpr float kLongestFrame = 0.25f;         // a stall longer than this counts as this
+constexpr const char* kMenuScene = "MainMenu";
 
 bool hasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -106,8 +107,9 @@ int run(const app::Options& options) {
       std::fprintf(stderr, "tetherfight: unknown scene \"%s\"\n", scene.c_str());
       return 2;
     }
-    // The menu runs the first start; a fight opened directly runs it here.
-    game::ensureFirstStart(runtime.store(), runtime.world().random());
+    // The menu runs the first start itself (with its hint and its marker); a
+    // fight opened directly runs it here.
+    if (scene != kMenuScene) game::ensureFirstStart(runtime.store(), runtime.world().random());
     if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
     if (!runtime.start(scene)) return 2;
     if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);

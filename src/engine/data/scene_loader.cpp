@@ -93,10 +93,11 @@ class Loader {
     }
   }
 
-  // A top-level object may name a "parent" among the scene's top-level
-  // objects: a part can then add a page under an object the scene defines.
-  // Paths inside it still start at the object itself; it moves under its
-  // parent, at its local position, once every path is resolved.
+  // A top-level object may name a "parent" elsewhere in the scene (the first
+  // object of that name): a part can then add a page under an object the
+  // scene defines. Paths inside it still start at the object itself; it moves
+  // under its parent, at its local position, once every path is resolved, in
+  // the order the objects were read.
   void topObject(const json& j, const DataPlace& at) {
     const json* object = &j;
     json withoutParent;
@@ -117,19 +118,6 @@ class Loader {
     pending_.addTop(scope_, r);
     roots_.push_back(r);
     if (!parent.empty()) adoptions_.push_back({r, parent, at.key("parent")});
-  }
-
-  void adopt() {
-    for (const Adoption& a : adoptions_) {
-      auto found = std::find_if(roots_.begin(), roots_.end(), [&](const ObjectRef& r) {
-        return r.get() && r != a.child && r->name() == a.parent;
-      });
-      if (found == roots_.end()) {
-        report_.error(a.at, "parent \"" + a.parent + "\" is not a top-level object of this scene");
-        continue;
-      }
-      a.child->setParent(*found, false);
-    }
   }
 
   void include(const json& j, const DataPlace& at, std::vector<std::string>& chain) {
@@ -164,6 +152,22 @@ class Loader {
     chain.push_back(name);
     document(part.doc, files_.display(file), chain);
     chain.pop_back();
+  }
+
+  void adopt() {
+    for (const Adoption& a : adoptions_) {
+      Object* parent = nullptr;
+      for (const ObjectRef& r : roots_) {
+        if (!r.get() || r == a.child) continue;
+        parent = r->name() == a.parent ? r.get() : r->descendant(a.parent);
+        if (parent) break;
+      }
+      if (!parent) {
+        report_.error(a.at, "parent \"" + a.parent + "\" is not an object of this scene");
+        continue;
+      }
+      a.child->setParent(parent->ref(), false);
+    }
   }
 
   World& world_;

@@ -2,12 +2,123 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/parse.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/text_label.h"
+#include "game/menus/menu_layout.h"
+#include "game/profile/first_start.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kSocialRewardDelay = 3;  // instaRew counts from 1 to past this
+constexpr int kSocialRewardGold = 3000;
+constexpr int kSocialRewardGems = 40;
+constexpr float kSocialRewardPaid = -9999;
+
+void setText(engine::World& w, std::string_view label, const std::string& text) {
+  w.find(label)->require<engine::TextLabel>().text = text;
+}
+
+void showPlayerName(engine::World& w, const std::string& name) {
+  setText(w, "InputField", name);
+}
+
+}  // namespace
+
+void Menu::awake() {
+  engine::World& w = world();
+  weapSelect = w.find("weapSelect");
+  firstStart();
+}
+
+void Menu::firstStart() {
+  engine::World& w = world();
+  engine::Store& store = w.store();
+  if (store.getInt(keys::kFirstStart) != 0) {
+    w.destroy(w.find("tutorial_Hand"));
+    return;
+  }
+  // The starting weapon is added from the untouched working copies (counter
+  // 0, empty list), so a first start cut short writes item 1 again.
+  runFirstStart(store, w.random(), [this](engine::Store& s) {
+    markNewWeapon();
+    WeaponItems copy = workingCopies();
+    copy.add(s, kStartingWeapon);
+    storeWorkingCopies(copy);
+    UpdateItemsView();
+  });
+  // No weekly reward on the very first start.
+  if (engine::ObjectRef week = w.tryFind("WeekReward")) w.destroy(week);
+  w.find("tutorial_Hand")->setPosition({0, 0, 0});
+}
+
+void Menu::start() {
+  engine::World& w = world();
+  engine::Store& store = w.store();
+  if (store.getInt(keys::kShowOnline) != 1) w.destroy(w.find("redMarkerOnline"));
+  if (store.getString(keys::kMultiplayerMode).empty())
+    store.setString(keys::kMultiplayerMode, keys::kMultiplayer1v1);
+  if (store.getInt(keys::kInstag) == 1) w.destroy(w.find("b_insta"));
+  SetGoldGem(0, 0);
+  const std::string level = store.getString(keys::kStoryLevel);
+  sceneNameLoad = engine::parseInt(level) <= kLastOrderedLevel
+                      ? level
+                      : std::to_string(w.random().range(kFirstRandomLevel, kRandomLevelEndAtStart));
+  setText(w, "t_numChapter", level);
+  showPlayerName(w, store.getString(keys::kName));
+  const std::string mode = store.getString(keys::kMultiplayerMode);
+  engine::Object& arenaHighlight = *w.find("multiplayerSelect");
+  if (mode == keys::kMultiplayer5) arenaHighlight.setPosition(w.find("b_5players")->position());
+  if (mode == keys::kMultiplayer5nw) arenaHighlight.setPosition(w.find("b_5noweapon")->position());
+  if (store.getInt(keys::kRank) < 0) store.setInt(keys::kRank, 0);
+  w.sendMessage(w.find("itemsCharacteristics"), "SetSelected", std::string());
+  setText(w, "t_rankPlace", std::to_string(store.getInt(keys::kRank)));
+  setText(w, "t_wins", std::to_string(store.getInt(keys::kWins)));
+  setText(w, "t_lose", std::to_string(store.getInt(keys::kLose)));
+  setText(w, "t_survDeath", std::to_string(store.getInt(keys::kSurvDeath)));
+  pickItem = w.find("pickItem");
+  bg_buttonMain = w.find("bg_buttonMain");
+  engine::Object& equip = *w.find("b_equip");
+  equip.setPosition(equip.position() + engine::Vec3(equip.right() * -kOutOfView, 0));
+  loadWorkingCopies();
+  UpdateItemsView();
+  if (store.getInt(keys::kHaveNewWeap) == 1) markNewWeapon();
+  if (store.getInt(keys::kGameModes) == 2) GameType(w.find("b_online"));
+}
+
+void Menu::update() {
+  engine::World& w = world();
+  if (instaRew > 0) {
+    instaRew += w.deltaTime();
+    if (instaRew > kSocialRewardDelay) {
+      SetGoldGem(kSocialRewardGold, kSocialRewardGems);
+      instaRew = kSocialRewardPaid;
+    }
+  }
+
+  auto* input = w.module<engine::Input>();
+  if (input && input->touchBegan()) {
+    if (engine::Object* hit = input->hitTest(input->touchBeganPosition()).get()) {
+      // The colon is the full-width one (U+FF1A).
+      w.log().info("hit.collider.tag\xEF\xBC\x9A[" + hit->tag() + "];Name: [" + hit->name() + "]");
+      if (hit->compareTag("Button")) {
+        HitButton(hit->ref());
+        playSound();
+      } else if (hit->compareTag("Item")) {
+        SelectItem(*hit);
+        playSound();
+      }
+    }
+  }
+
+  if (engine::Object* tile = equippedTile()) weapSelect->setPosition(tile->position());
+}
 
 void Menu::SetGoldGem(int gold, int gem) {
   addGoldGem(world(), gold, gem);
@@ -16,14 +127,21 @@ void Menu::SetGoldGem(int gold, int gem) {
 void Menu::ShowWallet() {
   engine::World& w = world();
   engine::Store& store = w.store();
-  w.find("t_gold")->require<engine::TextLabel>().text = std::to_string(store.getInt(keys::kGold));
-  w.find("t_gem")->require<engine::TextLabel>().text = std::to_string(store.getInt(keys::kGem));
+  setText(w, "t_gold", std::to_string(store.getInt(keys::kGold)));
+  setText(w, "t_gem", std::to_string(store.getInt(keys::kGem)));
 }
 
-void registerMenuTypes() {
-  // SetGoldGem takes two numbers, so it is called by reference, never by name.
-  engine::types().add<Menu>(
-      "Menu", [](auto& b) { b.op(std::string(kShowWalletOperation), &Menu::ShowWallet); });
+void Menu::SetPlayerName(const std::string& name) {
+  // An emptied field keeps the name the player had.
+  if (!name.empty()) world().store().setString(keys::kName, name);
+}
+
+void Menu::openSocialPage() {
+  world().log().info("open the social page");
+}
+
+void Menu::playSound() {
+  if (auto* sound = object().get<engine::AudioSource>()) sound->play();
 }
 
 }  // namespace game

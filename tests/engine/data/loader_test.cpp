@@ -147,7 +147,7 @@ TEST_F(LoaderTest, APartsObjectMovesUnderTheParentItNamesWithItsPathsReadFromIts
 
   auto orphan = build(h, R"([{"name": "Lost", "parent": "Nowhere"}])");
   EXPECT_FALSE(orphan.ok());
-  EXPECT_NE(orphan.text().find("parent \"Nowhere\" is not a top-level object"), std::string::npos)
+  EXPECT_NE(orphan.text().find("parent \"Nowhere\" is not an object of this scene"), std::string::npos)
       << orphan.text();
 }
 
