@@ -75,7 +75,11 @@ engine::Vec2 Harness::screenSize() {
 }
 
 engine::Vec2 Harness::screenPosition(std::string_view name) {
-  engine::Object& o = find(name);
+  return screenPosition(find(name));
+}
+
+engine::Vec2 Harness::screenPosition(const engine::Object& o) {
+  const std::string name = o.name();
   const engine::Vec2 screen = screenSize();
   const bool onCanvas = o.get<engine::CanvasElement>() || o.get<engine::CanvasPart>();
   if (onCanvas) {
@@ -95,6 +99,10 @@ engine::Vec2 Harness::screenPosition(std::string_view name) {
 
 app::Route Harness::tap(std::string_view name) {
   return tapAt(screenPosition(name));
+}
+
+app::Route Harness::tap(const engine::Object& object) {
+  return tapAt(screenPosition(object));
 }
 
 app::Route Harness::tapAt(engine::Vec2 screen) {

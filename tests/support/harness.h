@@ -48,9 +48,11 @@ class Harness {
   // Throws MissingReference when there is no such object, or no camera for a
   // world object. Returns where the press went.
   app::Route tap(std::string_view name);
+  app::Route tap(const engine::Object& object);
   app::Route tapAt(engine::Vec2 screen);
   // Pixels from the top-left corner of the frame.
   engine::Vec2 screenPosition(std::string_view name);
+  engine::Vec2 screenPosition(const engine::Object& object);
   engine::Vec2 screenSize();
 
   app::Runtime& runtime() { return runtime_; }

@@ -1,0 +1,68 @@
+#pragma once
+// The real menu scene in the headless harness, on a fresh profile, with ads
+// that show nothing (so no card holds the input back), tapped by object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/text_label.h"
+#include "game/menus/menu.h"
+#include "game/profile/keys.h"
+#include "support/harness.h"
+
+namespace menu_testing {
+
+inline support::HarnessConfig quietAds(uint64_t seed = 1) {
+  support::HarnessConfig c;
+  c.seed = seed;
+  c.ads = engine::AdPolicy::Off;
+  return c;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  explicit MenuTest(uint64_t seed = 1) : h(quietAds(seed)) {}
+
+  // Loads the menu and runs its first frames.
+  void openMenu() {
+    ASSERT_TRUE(h.load("MainMenu"));
+    h.step(2);
+  }
+  // A press on the object, then a frame for the menu to answer it.
+  void press(std::string_view name) { press(h.find(name)); }
+  void press(const engine::Object& o) {
+    h.tap(o);
+    h.step(1);
+  }
+  // A profile past its first start, with the starting weapon.
+  void existingProfile() {
+    store().setInt(game::keys::kFirstStart, 1);
+    store().setString(game::keys::kStoryLevel, "1");
+    store().setString(game::keys::kItems, "1");
+    store().setInt(game::keys::kLastItem, 1);
+    store().setString(game::keys::kWeapon, "1");
+    store().setString("1", "1;0;0;0;0;0;0;0;0");
+  }
+  game::Menu& menu() { return h.find("Menu").require<game::Menu>(); }
+  float rootX() { return h.find("Menu").position().x; }
+  engine::Store& store() { return h.runtime().store(); }
+  int gold() { return store().getInt(game::keys::kGold); }
+  int gems() { return store().getInt(game::keys::kGem); }
+  std::string label(std::string_view name) {
+    return h.find(name).require<engine::TextLabel>().text;
+  }
+
+  support::Harness h;
+};
+
+// World positions add up page, strip and button offsets in floats.
+inline void expectAt(const engine::Object& o, engine::Vec3 at) {
+  EXPECT_NEAR(o.position().x, at.x, 1e-3f) << o.name();
+  EXPECT_NEAR(o.position().y, at.y, 1e-3f) << o.name();
+}
+inline void expectOn(const engine::Object& o, const engine::Object& target) {
+  expectAt(o, target.position());
+}
+
+}  // namespace menu_testing
