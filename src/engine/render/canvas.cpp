@@ -57,7 +57,9 @@ void CanvasElement::awake() {
 }
 
 CanvasRect CanvasElement::place(const CanvasRect& parent, float scale) const {
-  Vec2 shift{offset.x * scale, -offset.y * scale};
+  // The object's local position moves the element too, so code can slide it.
+  const Vec2 at = offset + object().localPosition().xy();
+  Vec2 shift{at.x * scale, -at.y * scale};
   if (anchor == "stretch")
     return {parent.x + shift.x - size.x * scale / 2, parent.y + shift.y - size.y * scale / 2,
             parent.w + size.x * scale, parent.h + size.y * scale};

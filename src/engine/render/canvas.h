@@ -40,7 +40,8 @@ class CanvasElement : public Component {
  public:
   std::string anchor = "center";  // topLeft top topRight left center right
                                   // bottomLeft bottom bottomRight stretch
-  Vec2 offset;                    // from the anchor point, reference pixels, y up
+  Vec2 offset;                    // from the anchor point, reference pixels, y up;
+                                  // the object's local x and y add to it
   Vec2 size{100, 100};            // reference pixels; "stretch" adds it to the parent's
 
   // An unknown anchor fails the step here (and lays out as "center").

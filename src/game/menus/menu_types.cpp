@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/type_registry.h"
+#include "game/menus/main_menu.h"
 #include "game/menus/menu.h"
 #include "game/profile/wallet.h"
 
@@ -35,6 +36,7 @@ void registerMenuTypes() {
         .op("SetPlayerName", &Menu::SetPlayerName)
         .op(std::string(kShowWalletOperation), &Menu::ShowWallet);
   });
+  registerMainMenuTypes();
 }
 
 }  // namespace game
