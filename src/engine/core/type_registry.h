@@ -73,6 +73,10 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>(const Component&)> copy;
   std::vector<FieldInfo> fields;
   StringMap<Operation> operations;
+  // Names the type's code looks up literally: objects every scene holding it
+  // must have, and scenes it may load. Checked against every scene in tests.
+  std::vector<std::string> lookups;
+  std::vector<std::string> loads;
 
   const FieldInfo* field(std::string_view fieldName) const;
 };
@@ -114,6 +118,14 @@ class TypeBuilder {
       else
         static_assert(sizeof(A) == 0, "unsupported operation argument");
     };
+    return *this;
+  }
+  TypeBuilder& looksUp(std::initializer_list<const char*> names) {
+    info_.lookups.insert(info_.lookups.end(), names.begin(), names.end());
+    return *this;
+  }
+  TypeBuilder& mayLoad(std::vector<std::string> scenes) {
+    info_.loads.insert(info_.loads.end(), scenes.begin(), scenes.end());
     return *this;
   }
   TypeBuilder& op(std::string name, void (T::*method)()) {

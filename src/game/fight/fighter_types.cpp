@@ -12,6 +12,7 @@ void registerFighterTypes() {
   using engine::TypeBuilder;
   engine::TypeRegistry& t = engine::types();
   t.add<Stats>("Stats", [](TypeBuilder<Stats>& b) {
+    b.looksUp({"effectRevive", "restoreHp"});
     using S = Stats;
     b.field("maxHp", &S::maxHp).field("hp", &S::hp).field("stunResist", &S::stunResist);
     b.field("chanceRevive", &S::chanceRevive).field("regenHp", &S::regenHp);
@@ -23,6 +24,7 @@ void registerFighterTypes() {
     b.op("DisarmCharacter", &S::DisarmCharacter);
   });
   t.add<Controll>("Controll", [](TypeBuilder<Controll>& b) {
+    b.looksUp({"_SkinCollector"});
     using C = Controll;
     b.field("limitVelocity", &C::limitVelocity).field("speed", &C::speed);
     b.field("weapon", &C::weapon).field("stun", &C::stun).field("massLow", &C::massLow);

@@ -10,6 +10,8 @@ namespace game {
 void registerMatchTypes() {
   using M = MainConfig;
   engine::types().add<M>("MainConfig", [](engine::TypeBuilder<M>& b) {
+    b.looksUp({"Canvas", "Joystick", "pauseMenu", "t_onlineUnlocked", "HERO"});
+    b.mayLoad({"MainMenu", "18", "19", "20", "21", "22"});
     b.field("StoryMode", &M::StoryMode)
         .field("multiplayerMode", &M::multiplayerMode)
         .field("survival", &M::survival)

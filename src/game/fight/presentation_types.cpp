@@ -48,6 +48,7 @@ void registerPresentationTypes() {
     b.field("texts2", &levelTextNum::texts2);
   });
   t.add<dialogTexts>("dialogTexts", [](TypeBuilder<dialogTexts>& b) {
+    b.looksUp({"_MainConfig"});
     using D = dialogTexts;
     b.field("dialogText", &D::dialogText).field("nextObject", &D::nextObject);
     b.field("falseActive", &D::falseActive).field("alwaysOn", &D::alwaysOn);
@@ -55,6 +56,7 @@ void registerPresentationTypes() {
     b.field("timer", &D::timer);
   });
   t.add<arrowEnemy>("arrowEnemy", [](TypeBuilder<arrowEnemy>& b) {
+    b.looksUp({"HERO"});
     b.field("parentBot", &arrowEnemy::parentBot).field("Hero", &arrowEnemy::Hero);
   });
   t.add<weaponArrow>("weaponArrow",

@@ -13,6 +13,7 @@ void registerWeaponTypes() {
   using engine::TypeBuilder;
   engine::TypeRegistry& t = engine::types();
   t.add<WeaponMain>("WeaponMain", [](TypeBuilder<WeaponMain>& b) {
+    b.looksUp({"dmgText", "flameEffect"});
     using W = WeaponMain;
     b.field("weaponName", &W::weaponName).field("damage", &W::damage);
     b.field("chanceDisarm", &W::chanceDisarm).field("chanceCrit", &W::chanceCrit);
@@ -32,6 +33,7 @@ void registerWeaponTypes() {
     b.field("timer", &fireDamage::timer).field("dmg", &fireDamage::dmg);
   });
   t.add<weaponRespawn>("weaponRespawn", [](TypeBuilder<weaponRespawn>& b) {
+    b.looksUp({"_WeaponCollector"});
     b.field("weaponCollector", &weaponRespawn::weaponCollector)
         .field("weapon", &weaponRespawn::weapon);
   });

@@ -89,7 +89,11 @@ void registerMainMenuTypes() {
         .op("ModeType", &MainMenu::ModeType)
         .op("CharacterMode", &MainMenu::CharacterMode)
         .op("SingleType", &MainMenu::SingleType)
-        .op("StartGame", &MainMenu::StartGame);
+        .op("StartGame", &MainMenu::StartGame)
+        .looksUp({"t_mode", "ScrollViewWeapon", "b_shop", "b_story", "b_online", "b_items",
+                  "b_weapon", "b_character", "b_craft", "bb_training", "bb_story", "bb_endless",
+                  "bb_endless2", "bb_story2"})
+        .mayLoad({"TrainingRoom"});
   });
 }
 

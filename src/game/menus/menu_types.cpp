@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/type_registry.h"
 #include "game/menus/main_menu.h"
@@ -6,6 +7,18 @@
 #include "game/profile/wallet.h"
 
 namespace game {
+
+namespace {
+// The fights the play buttons may load.
+std::vector<std::string> menuScenes() {
+  std::vector<std::string> scenes = {"TrainingRoom"};
+  for (int level = 1; level <= 24; ++level) scenes.push_back(std::to_string(level));
+  for (int d = 1; d <= 5; ++d)
+    for (const char* kind : {"Survival", "multiplayer1v1", "multiplayer5", "multiplayer5nw"})
+      scenes.push_back(std::to_string(d) + kind);
+  return scenes;
+}
+}  // namespace
 
 void registerMenuTypes() {
   // SetGoldGem takes two numbers, so it is called by reference, never by name.
@@ -34,7 +47,44 @@ void registerMenuTypes() {
         .op("DeleteWeaponItem", &Menu::DeleteWeaponItem)
         .op("UpdateItemsView", &Menu::UpdateItemsView)
         .op("SetPlayerName", &Menu::SetPlayerName)
-        .op(std::string(kShowWalletOperation), &Menu::ShowWallet);
+        .op(std::string(kShowWalletOperation), &Menu::ShowWallet)
+        .looksUp({"weapSelect",
+                  "tutorial_Hand",
+                  "redMarkerOnline",
+                  "b_insta",
+                  "t_gold",
+                  "t_gem",
+                  "t_numChapter",
+                  "InputField",
+                  "multiplayerSelect",
+                  "b_1v1",
+                  "b_5players",
+                  "b_5noweapon",
+                  "itemsCharacteristics",
+                  "t_rankPlace",
+                  "t_wins",
+                  "t_lose",
+                  "t_survDeath",
+                  "pickItem",
+                  "bg_buttonMain",
+                  "b_equip",
+                  "itemsView",
+                  "_WeaponCollector",
+                  "redMarkerItems",
+                  "b_online",
+                  "b_shop",
+                  "b_resources",
+                  "redMarkerAchi",
+                  "400.Ruletka",
+                  "ShopMenu",
+                  "shopButtonSelect",
+                  "ItemMenus",
+                  "itemButtonSelect",
+                  "storyView",
+                  "0.weapon",
+                  "100.Character",
+                  "s_skillUpgrade"})
+        .mayLoad(menuScenes());
   });
   registerMainMenuTypes();
 }

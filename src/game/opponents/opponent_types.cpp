@@ -16,6 +16,7 @@ void registerOpponentTypes() {
   using engine::TypeBuilder;
   engine::TypeRegistry& t = engine::types();
   t.add<BOT>("BOT", [](TypeBuilder<BOT>& b) {
+    b.looksUp({"_MainConfig"});
     b.field("Difficult", &BOT::Difficult).field("movePivot", &BOT::movePivot);
     b.field("CanDropWeapon", &BOT::CanDropWeapon).field("targetPlayer", &BOT::targetPlayer);
     b.field("pivotMove", &BOT::pivotMove).field("skinNum", &BOT::skinNum);
@@ -47,6 +48,7 @@ void registerOpponentTypes() {
     b.field("winCoef", &SetBotSurvival::winCoef).field("noweapon", &SetBotSurvival::noweapon);
   });
   t.add<StorySpawnEnemy>("StorySpawnEnemy", [](TypeBuilder<StorySpawnEnemy>& b) {
+    b.looksUp({"HERO"});
     using S = StorySpawnEnemy;
     b.field("Enemys", &S::Enemys).field("spawn1", &S::spawn1).field("spawn2", &S::spawn2);
     b.field("hero", &S::hero).field("numEnemy", &S::numEnemy);
