@@ -128,6 +128,7 @@ Shape readShape(const json& obj, const Place& where) {
     shape.kind = Shape::Kind::Polygon;
     shape.points = points(required(obj, "points", at), at, "points", 3);
     shape.triangles = triangulate(shape.points);
+    shape.convex = isConvex(shape.points);
     if (shape.triangles.empty())
       at.fail("points", "the outline crosses itself or has no area; list the corners in order");
     readOutline(obj, shape, at);

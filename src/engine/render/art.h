@@ -26,6 +26,7 @@ struct Shape {
   Kind kind = Kind::Polygon;
   std::vector<Vec2> points;    // polygon outline or line points
   std::vector<int> triangles;  // polygon fill, three indices into points each
+  bool convex = false;         // polygon: no inward corner (drawn in bands)
   Vec2 center;                 // circle
   float radius = 0;            // circle
   float width = 0;             // line

@@ -28,6 +28,9 @@ int segmentsFor(float pixelRadius) {
 }
 
 constexpr float kTwoPi = 6.2831853f;
+// Convex shapes whose screen box is larger than this (pixels) are filled row
+// by row; smaller ones join the batch of triangles.
+constexpr float kRowFillArea = 6000;
 // Lines thinner than this (half width, pixels) get square caps.
 constexpr float kRoundCapAbove = 1.5f;
 
@@ -89,6 +92,17 @@ void Painter::flush() {
 void Painter::convex(const std::vector<Vec2>& ring, SDL_Color c) {
   int n = static_cast<int>(ring.size());
   if (n < 3) return;
+  float left = ring[0].x, right = left, high = ring[0].y, low = high;
+  for (Vec2 p : ring) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    high = std::min(high, p.y);
+    low = std::max(low, p.y);
+  }
+  if ((right - left) * (low - high) > kRowFillArea) {
+    convexRows(ring, c, high, low);
+    return;
+  }
   int top = 0;
   for (int i = 1; i < n; ++i)
     if (ring[static_cast<size_t>(i)].y < ring[static_cast<size_t>(top)].y) top = i;
@@ -106,6 +120,34 @@ void Painter::convex(const std::vector<Vec2>& ring, SDL_Color c) {
     a = b;
     b = next;
   }
+}
+
+void Painter::convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, float bottom) {
+  flush();  // what was queued before draws first
+  rows_.clear();
+  const size_t n = ring.size();
+  const int firstRow = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+  const int lastRow =
+      std::min(static_cast<int>(screen_.y) - 1, static_cast<int>(std::floor(bottom - 0.5f)));
+  for (int row = firstRow; row <= lastRow; ++row) {
+    // A pixel is filled when its centre lies inside, as the triangles do.
+    const float y = static_cast<float>(row) + 0.5f;
+    float from = 1e30f, to = -1e30f;
+    for (size_t i = 0; i < n; ++i) {
+      const Vec2 a = ring[i], b = ring[(i + 1) % n];
+      if ((a.y > y) == (b.y > y)) continue;
+      const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      from = std::min(from, x);
+      to = std::max(to, x);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
+    const int x1 = std::min(static_cast<int>(screen_.x), static_cast<int>(std::ceil(to - 0.5f)));
+    if (x1 > x0) rows_.push_back({x0, row, x1 - x0, 1});
+  }
+  if (rows_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 void Painter::halfDisc(Vec2 centre, float radius, float from, SDL_Color c) {
@@ -202,6 +244,14 @@ void Painter::fill(const Shape& s, const Affine& m, Color tint) {
   useBlending(c.a < 255);
   switch (s.kind) {
     case Shape::Kind::Polygon: {
+      if (s.convex) {
+        // In horizontal bands: the software renderer scans each triangle's
+        // box, and a fan across a large convex shape has many long slivers.
+        ring_.resize(s.points.size());
+        for (size_t i = 0; i < s.points.size(); ++i) ring_[i] = m.apply(s.points[i]);
+        convex(ring_, c);
+        break;
+      }
       int base = static_cast<int>(vertices_.size());
       for (Vec2 p : s.points) vertex(m.apply(p), c);
       for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)

@@ -62,6 +62,9 @@ class Painter {
   // top point: the software rasterizer scans each triangle's bounding box,
   // and these bands waste less of it than a fan of slivers.
   void convex(const std::vector<Vec2>& ring, SDL_Color c);
+  // A large convex outline as one filled rectangle per pixel row: the
+  // software renderer fills rectangles several times faster than triangles.
+  void convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, float bottom);
   // A segment with round ends (both ends meet at a polyline's corner).
   void capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c);
   void halfDisc(Vec2 centre, float halfWidth, float fromRadians, SDL_Color c);
@@ -81,6 +84,7 @@ class Painter {
   std::vector<int> sequence_;         // 0, 1, 2, ...
   std::vector<Vec2> scratch_;
   std::vector<Vec2> ring_;
+  std::vector<SDL_Rect> rows_;
   bool blended_ = false;
 };
 

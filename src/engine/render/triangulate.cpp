@@ -93,4 +93,19 @@ std::vector<int> triangulate(const std::vector<Vec2>& points) {
   return out;
 }
 
+bool isConvex(const std::vector<Vec2>& points) {
+  const size_t n = points.size();
+  if (n < 3) return false;
+  int turn = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const int sign = cross > 1e-9f ? 1 : cross < -1e-9f ? -1 : 0;
+    if (sign == 0) continue;
+    if (turn != 0 && sign != turn) return false;
+    turn = sign;
+  }
+  return turn != 0;
+}
+
 }  // namespace engine

@@ -134,3 +134,16 @@ TEST(Triangulate, CoversConcaveOutlinesExactlyInEitherWinding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Triangulate, TellsConvexOutlinesFromOnesWithAnInwardCorner) {
+  using engine::Vec2;
+  EXPECT_TRUE(engine::isConvex({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+  EXPECT_TRUE(engine::isConvex({{0, 0}, {0, 1}, {1, 1}, {1, 0}}));             // either winding
+  EXPECT_TRUE(engine::isConvex({{0, 0}, {0.5f, 0}, {1, 0}, {1, 1}, {0, 1}}));  // a straight corner
+  EXPECT_FALSE(engine::isConvex({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}));
+  EXPECT_FALSE(engine::isConvex({{0, 0}, {1, 1}}));
+}
+
+}  // namespace

@@ -22,6 +22,30 @@ TEST_F(RenderTest, SpriteIsDrawnWhereItIsAndTheBackdropElsewhere) {
   EXPECT_EQ(renderer.screenSize(), (Vec2{320, 240}));
 }
 
+// Large convex shapes are filled row by row, small ones as triangles: both
+// cover the same pixels, translucent or not, turned or not.
+TEST_F(RenderTest, LargeAndSmallShapesCoverTheSamePixels) {
+  for (float degrees : {0.f, 30.f}) {
+    for (Color color : {kRed, Color{1, 0, 0, 0.5f}}) {
+      for (float size : {2.f, 8.f}) {  // 48 and 192 pixels across
+        SCOPED_TRACE(std::to_string(size) + " " + std::to_string(degrees));
+        ObjectRef o = sprite("circle", color, {0, 0, 0}, {size, size});
+        o->setRotation(degrees);
+        draw();
+        const float r = size * 12;  // pixels
+        EXPECT_TRUE(near(at(160, 120), color.a < 1 ? at(160, 120) : kRed));
+        EXPECT_FALSE(near(at(160, 120), backdrop()));
+        EXPECT_FALSE(near(at(160 + static_cast<int>(r) - 2, 120), backdrop()));
+        EXPECT_TRUE(near(at(160 + static_cast<int>(r) + 2, 120), backdrop()));
+        EXPECT_FALSE(near(at(160, 120 - static_cast<int>(r) + 2), backdrop()));
+        EXPECT_TRUE(near(at(160, 120 - static_cast<int>(r) - 2), backdrop()));
+        world.destroy(o);
+        world.frame(0);
+      }
+    }
+  }
+}
+
 TEST_F(RenderTest, HiddenObjectsAndDisabledSpritesAreNotDrawn) {
   ObjectRef hidden = sprite("square", kRed, {-2, 0, 0});
   ObjectRef parentHidden = world.create("parent");
