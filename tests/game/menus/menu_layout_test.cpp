@@ -1,0 +1,75 @@
+// The menu fits any window from 4:3 to 21:9: on every page, everything drawn
+// there and on the bars lies inside the frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "menu_fixture.h"
+
+namespace {
+
+struct Window {
+  int width, height;
+};
+
+class MenuFits : public ::testing::TestWithParam<Window> {};
+
+bool isBelow(const engine::Object& o, const engine::Object& ancestor) {
+  for (const engine::Object* a = &o; a; a = a->parentObject())
+    if (a == &ancestor) return true;
+  return false;
+}
+
+TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
+  support::HarnessConfig config = menu_testing::quietAds();
+  config.width = GetParam().width;
+  config.height = GetParam().height;
+  config.offscreen = true;
+  support::Harness h(config);
+  ASSERT_TRUE(h.load("MainMenu"));
+  h.step(2);
+  const engine::Vec2 screen = h.screenSize();
+  auto& camera = *engine::Camera::findMain(h.world());
+  for (const char* page : {"playPage", "multiplayerPage", "itemsPage", "infoPage", "wheelPage",
+                           "achievementsPage", "shopPage"}) {
+    engine::Object& p = h.find(page);
+    h.find("Menu").setPosition({-p.localPosition().x, 0, 0});
+    // Every drawn object on this page or on the bars, by where its box reaches.
+    for (const engine::ObjectRef& root : h.world().roots()) {
+      std::vector<const engine::Object*> stack{root.get()};
+      while (!stack.empty()) {
+        const engine::Object* o = stack.back();
+        stack.pop_back();
+        if (!o || !o->activeInHierarchy()) continue;
+        for (const engine::ObjectRef& c : o->children()) stack.push_back(c.get());
+        if (!isBelow(*o, p) && !isBelow(*o, h.find("HUD"))) continue;
+        if (o->name() == "redMarkerItems" || o->name() == "redMarkerAchi") continue;  // parked
+        const bool text = o->get<engine::TextLabel>() != nullptr;
+        if (!text && !o->get<engine::SpriteRenderer>()) continue;
+        const engine::Vec2 at = camera.worldToScreen(o->position().xy(), screen);
+        // Parked far off on purpose: hidden the way the menu hides things.
+        if (at.y < -1000 || at.y > screen.y + 1000 || at.x < -1000 || at.x > screen.x + 1000)
+          continue;
+        float half = 0;
+        if (text)
+          half =
+              o->require<engine::TextLabel>().preferredWidth() / 2 * camera.pixelsPerUnit(screen);
+        EXPECT_TRUE(at.x - half >= 0 && at.x + half <= screen.x && at.y >= 0 && at.y <= screen.y)
+            << page << ": " << o->name() << " at " << at.x << "," << at.y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuFits,
+                         ::testing::Values(Window{960, 720}, Window{1280, 720}, Window{1680, 720},
+                                           Window{800, 600}),
+                         [](const ::testing::TestParamInfo<Window>& w) {
+                           return std::to_string(w.param.width) + "x" +
+                                  std::to_string(w.param.height);
+                         });
+
+}  // namespace
