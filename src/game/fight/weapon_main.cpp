@@ -193,7 +193,9 @@ void WeaponMain::DoDamage(float dd, engine::ObjectRef pp) {
   if (chanceDisarm > static_cast<float>(w.random().range(0, 100))) stats->DisarmCharacter();
   engine::Object* strikerRoot = lastPlayer->parentObject();
   if (!strikerRoot) throw engine::MissingReference("the weapon's last holder has no fighter root");
-  strikerRoot->require<Stats>().RestoreHp(dd * lifeSteal / 100);
+  // A striker that fell earlier in this frame has lost its Stats while its
+  // body waits for the frame's end: its weapon still hurts, and heals nobody.
+  if (Stats* striker = strikerRoot->get<Stats>()) striker->RestoreHp(dd * lifeSteal / 100);
   if (lastPlayer == playerHero) shakeMainCamera(w, dd * kShakePerDamage);
 }
 

@@ -161,6 +161,20 @@ TEST_F(Hits, LifestealHealsTheStrikersFighter) {
   EXPECT_FLOAT_EQ(m.hero.stats->hp, 57);  // half of 14
 }
 
+TEST_F(Hits, AWeaponWhoseHolderFellThisFrameStillHitsAndHealsNobody) {
+  Weapon enemyWeapon = weapon("EnemyBlade", {10, 50});
+  steps();
+  pickUp(enemyWeapon, m.enemy);
+  enemyWeapon.main->lifeSteal = 50;
+  m.enemy.stats->DoDamage(100000, 0);  // falls: Stats goes now, the body at the frame's end
+  touch(enemyWeapon, *m.hero.body, {20, 0});
+  EXPECT_EQ(world.totalFailures(), 0);
+  EXPECT_FLOAT_EQ(m.hero.stats->hp, 86);
+  Object* number = onlyNumber();
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->require<engine::TextLabel>().text, "14");
+}
+
 TEST_F(Hits, OnlyThePlayersHitsShakeTheCamera) {
   auto& shake = world.find("Main Camera")->require<game::CameraShake>();
   touch(w, *m.enemy.body, {5, 0});
