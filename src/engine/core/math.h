@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by every engine module. World units are metres;
 // angles are degrees about z unless a name says otherwise.
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -47,6 +48,15 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;
 };
+
+// A value cut toward zero into an int, held at the 32-bit limits (a plain cast
+// of a value outside them is undefined); NaN gives 0.
+inline int saturatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 

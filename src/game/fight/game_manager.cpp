@@ -1,5 +1,6 @@
 #include "game/fight/game_manager.h"
 
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "game/profile/keys.h"
 
@@ -22,7 +23,7 @@ void GameManager::update() {
   total_ += w.time().realDeltaTime;
   bigGameTimer = static_cast<float>(total_);
   if (total_ - lastSave_ <= kSaveEvery) return;
-  w.store().setInt(keys::kBigTimer, static_cast<int>(total_));
+  w.store().setInt(keys::kBigTimer, engine::saturatedInt(total_));
   lastSave_ = total_;
   bigGameTimerTemp = bigGameTimer;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -82,7 +83,7 @@ void Stats::RestoreHp(float rest) {
     engine::World& w = world();
     const engine::Vec3 at = curPlayer->position() + engine::Vec3(0, kHealTextRise, 0);
     engine::Object& text = *w.instantiate(w.find("restoreHp"), at, object().rotation());
-    text.require<engine::TextLabel>().text = "+" + std::to_string(static_cast<int>(rest));
+    text.require<engine::TextLabel>().text = "+" + std::to_string(engine::saturatedInt(rest));
     text.require<dmgTextEffect>().setEnabled(true);
   }
   hp = std::min(hp + rest, maxHp);

@@ -40,11 +40,7 @@ constexpr size_t kClashSound = 1;
 
 // dd shown as a whole number, cut toward zero (37.9 shows 37).
 std::string truncatedText(float dd) {
-  if (std::isnan(dd)) return "0";
-  double whole = std::trunc(static_cast<double>(dd));
-  if (whole > 2147483647.0) whole = 2147483647.0;
-  if (whole < -2147483648.0) whole = -2147483648.0;
-  return std::to_string(static_cast<long long>(whole));
+  return std::to_string(engine::saturatedInt(dd));
 }
 
 // A copy of the scene object that serves as a template, hung on parent at local.

@@ -3,6 +3,7 @@
 // swings and the play-time counter.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -630,6 +631,14 @@ TEST_F(Presentation, GameManagerSavesPlayTimeEvery10SecondsOfRealTimeAlsoWhilePa
   step();
   EXPECT_FALSE(second.get());
   EXPECT_TRUE(keeper.ref().get());
+}
+
+TEST_F(Presentation, PlayTimePastThe32BitLimitIsSavedAsTheLimit) {
+  namespace keys = game::keys;
+  h_.store().setInt(keys::kBigTimer, INT_MAX - 5);
+  make("GameManager").add<game::GameManager>();
+  step(25, 0.5f);
+  EXPECT_EQ(h_.store().getInt(keys::kBigTimer), INT_MAX);
 }
 
 }  // namespace

@@ -209,6 +209,20 @@ TEST_F(StatsTest, HealingShowsANumberOnlyAboveFourAndStopsAtFullHealth) {
   EXPECT_EQ(f.stats->hp, 100);
 }
 
+TEST_F(StatsTest, HealingBeyondTheIntegerRangeShowsTheLargestWholeNumber) {
+  Object& text = *world.create("restoreHp");
+  text.add<engine::TextLabel>();
+  text.add<game::dmgTextEffect>().setEnabled(false);
+  Fighter f = fighter({});
+  steps();
+  f.stats->hp = 50;
+  f.stats->RestoreHp(1e12f);  // a hit with a huge lifesteal
+  EXPECT_EQ(f.stats->hp, 100);
+  Object* number = world.tryFind("restoreHp(Clone)").get();
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->require<engine::TextLabel>().text, "+2147483647");
+}
+
 // Story bots below level 17 carry a negative regeneration; ticking it must
 // not drain a fighter below zero without the fall that a hit would bring.
 TEST_F(StatsTest, NegativeRegenerationTakesNothing) {
