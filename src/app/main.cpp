@@ -73,6 +73,7 @@ int run(const app::Options& options) {
   }
   config.adServiceObject = settings.adServiceObject;
   config.echoLog = true;
+  config.verboseLog = options.verbose;
 
   SDL_Window* window = nullptr;
   if (options.headless) {

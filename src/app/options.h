@@ -17,6 +17,7 @@ struct Options {
   std::optional<double> at;  // game seconds; default: the end of the run
   bool stats = false;
   bool software = false;
+  bool verbose = false;  // echo the log's debug lines (step failures, misses)
   std::optional<int> autoplay;  // the brain's difficulty, 0..10
 };
 

@@ -21,6 +21,13 @@ void registerAllTypes() {
 }
 
 namespace {
+// The log echoes from the start: what opening the profile finds is for the player to read.
+engine::Log startLog(const RuntimeConfig& config) {
+  engine::Log log;
+  log.setEcho(config.echoLog, config.verboseLog);
+  return log;
+}
+
 std::unique_ptr<engine::Store> openStore(const std::string& path, engine::Log& log) {
   if (path.empty()) return std::make_unique<engine::MemoryStore>();
   return engine::SqliteStore::open(path, log);
@@ -34,14 +41,14 @@ bool hasFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeConfig& config)
-    : store_(openStore(config.profilePath, log_)),
+    : log_(startLog(config)),
+      store_(openStore(config.profilePath, log_)),
       ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
       world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
                                              log_, config.seed)),
       catalog_(config.assets.empty() ? engine::SceneCatalog()
                                      : engine::SceneCatalog(config.assets)),
       audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
-  log_.setEcho(config.echoLog);
   registerAllTypes();
   world_->setSceneSource(&catalog_);
 

@@ -40,6 +40,7 @@ struct RuntimeConfig {
   engine::Clock* clock = nullptr;  // null: the device's clock
   std::filesystem::path assets;    // empty: the build's assets
   bool echoLog = false;
+  bool verboseLog = false;  // echo debug lines too (step failures, misses)
 };
 
 class Runtime {
