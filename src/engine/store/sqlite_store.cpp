@@ -1,10 +1,13 @@
 #include "engine/store/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,21 +30,17 @@ constexpr const char* kUpsert =
     "INSERT INTO profile(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) DO "
     "UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue";
 
-// Errors that say the file itself is bad. Busy, read-only, disk full or an I/O
-// error are no reason to move the player's file away.
+// Only a file SQLite reads as corrupt or as no database at all is damage, to
+// be moved aside. A file it cannot open or write (permissions, a folder in its
+// place, a read-only file, busy, no room, an I/O error) stays as it is.
 bool isDamage(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // a profile table of another shape
-    case SQLITE_CANTOPEN:
-    case SQLITE_MISMATCH:
-    case SQLITE_RANGE:
-      return true;
-    default:
-      return false;
-  }
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// True when path may be written, or does not exist.
+bool writable(const std::string& path) {
+  return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
 // The player may have edited the file: out-of-range integers saturate.
@@ -53,6 +52,15 @@ std::string columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   if (!text) return {};
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// integrity_check lists its problems one a line under a "*** in database main
+// ***" heading; the first problem is enough for a line of the log.
+std::string firstProblem(const std::string& verdict) {
+  std::string_view rest = verdict;
+  if (rest.starts_with("***") && rest.find('\n') != std::string_view::npos)
+    rest.remove_prefix(rest.find('\n') + 1);
+  return "integrity check: " + std::string(rest.substr(0, rest.find('\n')));
 }
 
 }  // namespace
@@ -79,28 +87,38 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, Log& log
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
+  const std::string wal = path + "-wal", shm = path + "-shm";
+  const bool hadWal = fs::exists(wal, ec), hadShm = fs::exists(shm, ec);
   const Failure failure = store->connect();
   if (!failure.code) return store;
   store->disconnect();
   const std::string unsaved = "; this session's progress will not be saved";
-  if (!fs::exists(path, ec) || !isDamage(failure.code)) {
-    log.error("profile: cannot use " + path + " (" + failure.message + ")" + unsaved);
+  if (!isDamage(failure.code) || !fs::exists(path, ec)) {
+    // SQLite makes a -wal and a -shm beside a WAL file it reads. Those made
+    // here go again: left with the file's mode, a read-only pair would refuse
+    // writes even once the player mends the file. A -wal with frames stays.
+    if (!hadWal && fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
+    if (!hadShm) fs::remove(shm, ec);
+    const std::string untouched = fs::exists(path, ec) ? "; the file is left as it was" : "";
+    log.error("profile: cannot use " + path + " (" + failure.message + ")" + untouched + unsaved);
     return store;
   }
-  const std::string damaged = "profile: " + path + " was damaged (" + failure.message + ")";
+  const std::string damaged = "profile: " + path + " is damaged (" + failure.message + ")";
   const std::string kept = keepDamagedFile(path, ec);
   if (ec) {
-    log.error(damaged + " and could not be moved aside (" + ec.message() + ")" + unsaved);
+    log.error(damaged + " and could not be moved aside (" + ec.message() +
+              "); the file is left as it was" + unsaved);
     return store;
   }
   const Failure fresh = store->connect();
   if (fresh.code) {
     store->disconnect();
-    log.error(damaged + "; kept it as " + kept + " but could not start a fresh profile (" +
+    log.error(damaged + "; kept it as " + kept + " but cannot start a fresh profile (" +
               fresh.message + ")" + unsaved);
     return store;
   }
-  log.error(damaged + "; kept it as " + kept + " and started a fresh profile");
+  log.error(damaged + "; kept it as " + kept +
+            " and started a fresh profile; this session's progress will be saved");
   return store;
 }
 
@@ -119,16 +137,18 @@ SqliteStore::Failure SqliteStore::connect() {
   rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return {rc, sqlite3_errmsg(db)};
   if (std::string verdict = columnText(check.get(), 0); verdict != "ok")
-    return {SQLITE_CORRUPT, verdict};
+    return {SQLITE_CORRUPT, firstProblem(verdict)};
   if (Failure f = prepare(check, "SELECT 1 FROM sqlite_master WHERE name = 'profile'"); f.code)
     return f;
   rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return {rc, sqlite3_errmsg(db)};
   // A table of another shape fails to prepare these: a missing column, or a
-  // key that is not the primary key.
+  // key that is not the primary key. That file holds no profile of ours.
   if (rc == SQLITE_ROW) {
-    if (Failure f = prepare(upsert_, kUpsert); f.code) return f;
-    if (Failure f = prepare(check, kSelect); f.code) return f;
+    const std::pair<Statement*, const char*> shaped[] = {{&upsert_, kUpsert}, {&check, kSelect}};
+    for (const auto& [statement, sql] : shaped)
+      if (Failure f = prepare(*statement, sql); f.code)
+        return {SQLITE_CORRUPT, "its profile table has another shape: " + f.message};
   }
   check.reset();
 
@@ -137,6 +157,15 @@ SqliteStore::Failure SqliteStore::connect() {
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return {rc, sqlite3_errmsg(db)};
   }
+  // A file opened read-only, or whose header asks for a newer SQLite to write
+  // it, refuses every write: better said once now than at each commit.
+  rc = sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM profile WHERE 0", nullptr, nullptr, nullptr);
+  const bool readOnly = (rc & 0xff) == SQLITE_READONLY;
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (readOnly)
+    return {rc, !writable(path_)            ? "the file is read-only"
+                : !writable(path_ + "-wal") ? "its -wal file is read-only"
+                                            : "its header asks for a newer SQLite to write it"};
   Statement select;
   const std::pair<Statement*, const char*> statements[] = {
       {&select, kSelect},

@@ -20,9 +20,10 @@ class SqliteStore : public MemoryStore {
  public:
   // Never fails. A file that is not a database, is damaged or holds a table of
   // another shape is kept aside (see keepDamagedFile) and a fresh profile
-  // starts, with one error line in the log. If no file can be used at all
-  // (in use elsewhere, read-only, no room) the store works from memory for
-  // this session and says so in the log, once. The log must outlive the store.
+  // starts, with one error line in the log. A file that cannot be opened or
+  // written (permissions, a folder in its place, read-only, in use elsewhere,
+  // no room) is left untouched and the store works from memory for this
+  // session, saying so in one line. The log must outlive the store.
   static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log);
   // Commits what is pending, then checkpoints.
   ~SqliteStore() override;

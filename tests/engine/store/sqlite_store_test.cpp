@@ -7,28 +7,19 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/file_bytes.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::error_code ec;
-  std::string bytes(fs::file_size(path, ec), '\0');
-  if (ec) return {};
-  std::ifstream(path, std::ios::binary)
-      .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using support::readFile;
+using support::writeFile;
 
 // A connection of its own, as another program (or the player) would hold.
 class RawDb {

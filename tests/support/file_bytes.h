@@ -1,0 +1,23 @@
+#pragma once
+// Whole files as bytes, for tests that damage a file and check it was kept.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace support {
+
+// The file's bytes; empty when it cannot be read.
+inline std::string readFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::string bytes(std::filesystem::file_size(path, ec), '\0');
+  if (ec) return {};
+  std::ifstream(path, std::ios::binary)
+      .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace support

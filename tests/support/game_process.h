@@ -1,0 +1,17 @@
+#pragma once
+// The built tetherfight executable run as a player would run it, for tests of
+// what it prints and how it exits.
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct GameRun {
+  int status = -1;                      // the exit status; 128 + the signal when one ended it
+  std::vector<std::string> errorLines;  // stderr, one entry a line
+};
+
+// Runs tetherfight with args (no shell); stdout is dropped.
+GameRun runGame(const std::vector<std::string>& args);
+
+}  // namespace support
