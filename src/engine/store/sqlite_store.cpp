@@ -157,15 +157,6 @@ SqliteStore::Failure SqliteStore::connect() {
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return {rc, sqlite3_errmsg(db)};
   }
-  // A file opened read-only, or whose header asks for a newer SQLite to write
-  // it, refuses every write: better said once now than at each commit.
-  rc = sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM profile WHERE 0", nullptr, nullptr, nullptr);
-  const bool readOnly = (rc & 0xff) == SQLITE_READONLY;
-  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (readOnly)
-    return {rc, !writable(path_)            ? "the file is read-only"
-                : !writable(path_ + "-wal") ? "its -wal file is read-only"
-                                            : "its header asks for a newer SQLite to write it"};
   Statement select;
   const std::pair<Statement*, const char*> statements[] = {
       {&select, kSelect},
@@ -192,6 +183,16 @@ SqliteStore::Failure SqliteStore::connect() {
   }
   if (rc != SQLITE_DONE) return {rc, sqlite3_errmsg(db)};
   for (auto& [key, entry] : rows) restore(std::move(key), std::move(entry));
+  // A file opened read-only, or whose header asks for a newer SQLite to write
+  // it, refuses every write: better said once now than at each commit. The
+  // session plays on from what it holds.
+  rc = sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM profile WHERE 0", nullptr, nullptr, nullptr);
+  const bool readOnly = (rc & 0xff) == SQLITE_READONLY;
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (readOnly)
+    return {rc, !writable(path_)            ? "the file is read-only"
+                : !writable(path_ + "-wal") ? "its -wal file is read-only"
+                                            : "its header asks for a newer SQLite to write it"};
   sqlite3_busy_timeout(db, 0);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {};

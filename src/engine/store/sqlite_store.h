@@ -23,7 +23,8 @@ class SqliteStore : public MemoryStore {
   // starts, with one error line in the log. A file that cannot be opened or
   // written (permissions, a folder in its place, read-only, in use elsewhere,
   // no room) is left untouched and the store works from memory for this
-  // session, saying so in one line. The log must outlive the store.
+  // session (from what a read-only file holds), saying so in one line. The
+  // log must outlive the store.
   static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log);
   // Commits what is pending, then checkpoints.
   ~SqliteStore() override;

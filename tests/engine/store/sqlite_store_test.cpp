@@ -360,5 +360,23 @@ TEST_F(SqliteStoreTest, ProfileInUseOrUnreachableIsLeftAlone) {
   EXPECT_EQ(readFile(dir_ / "file"), "not a folder");
 }
 
+// A header write version past 2 lets SQLite read the file but never write it.
+TEST_F(SqliteStoreTest, AProfileThatRefusesWritesIsSaidOnceAndNotRetried) {
+  open()->setInt("a", 1);
+  std::string bytes = readFile(path_);
+  bytes[18] = 3;
+  writeFile(path_, bytes);
+  auto store = open();
+  EXPECT_FALSE(store->saving());
+  EXPECT_EQ(store->getInt("a"), 1) << "the session plays on from what the file holds";
+  store->setInt("b", 2);
+  store->commit();
+  store.reset();
+  ASSERT_EQ(errorLines(), 1u);
+  EXPECT_TRUE(log_.contains("newer SQLite")) << log_.lines()[0].text;
+  EXPECT_FALSE(log_.contains("tried again"));
+  EXPECT_TRUE(readFile(path_) == bytes);
+}
+
 }  // namespace
 }  // namespace engine
