@@ -74,6 +74,33 @@ std::string parseReason(const std::string& what) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// The parser throws a number too large for a double (1e400) without its
+// place; read again with a reader that keeps nothing, its error does say where.
+class FaultFinder : public json::json_sax_t {
+ public:
+  size_t start = 0;  // of the token at fault
+  std::string token;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(size_t) override { return true; }
+  bool end_array() override { return true; }
+  // position counts the bytes read, the token included.
+  bool parse_error(size_t position, const std::string& last, const json::exception&) override {
+    token = last;
+    start = position >= last.size() ? position - last.size() : 0;
+    return false;
+  }
+};
+
 }  // namespace
 
 std::string lineColumn(std::string_view text, size_t offset) {
@@ -98,6 +125,11 @@ JsonFile parseJsonText(std::string_view text, const std::string& display) {
     size_t offset = e.byte > 0 ? e.byte - 1 : 0;
     out.error =
         display + ":" + lineColumn(text, offset) + ": not valid JSON: " + parseReason(e.what());
+  } catch (const json::out_of_range&) {
+    FaultFinder finder;
+    json::sax_parse(text.begin(), text.end(), &finder, json::input_format_t::json, true, true);
+    out.error = display + ":" + lineColumn(text, finder.start) + ": the number " + finder.token +
+                " is out of range";
   } catch (const DuplicateKey& d) {
     out.error = display + ": " + (d.path.empty() ? std::string("(top)") : d.path) + ": key \"" +
                 d.key + "\" is written twice in one object";

@@ -182,7 +182,7 @@ void ArtCatalogue::loadText(std::string_view text, const std::string& source) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past a double (1e400)
     throw ArtError(source + ": not valid JSON: " + e.what());
   }
   if (!doc.is_object())

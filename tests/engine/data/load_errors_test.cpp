@@ -34,6 +34,12 @@ const std::vector<ErrorCase>& cases() {
                 "- "
                 "unexpected '}'; expected string literal"},
                true},
+              {"a number too large for a double gives line and column",
+               "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Gear\", "
+               "\"speed\": -1e400}]}]}",
+               {},
+               {"assets/scenes/s.json:2:58: the number -1e400 is out of range"},
+               true},
               {"a key written twice",
                R"({"objects": [{"name": "A", "components": [{"type": "Gear", "speed": 1, "speed": 2}]}]})",
                {},

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ArtErrors,
     ::testing::Values(
         BadArt{R"({"x": [ {"type": "circle", "radius": 1} )", "not valid JSON"},
+        BadArt{R"({"x": [{"type": "circle", "radius": 1e400}]})", "not valid JSON"},
         BadArt{R"([1, 2])", "expected an object of art ids"},
         BadArt{R"({"ok": [{"type": "circle", "radius": 1}], "x": {"type": "circle"}})",
                "art \"x\": expected a list of shapes"},
