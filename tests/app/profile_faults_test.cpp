@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,7 +56,22 @@ bool contains(const std::string& text, const std::string& part) {
 
 enum class Verdict { Usable, Damaged, Unusable };
 
-class ProfileFaults : public ::testing::Test {
+class ProfileFaults;
+
+struct Case {
+  const char* name;
+  Verdict verdict;
+  int gold;  // the player's "gold" once the fault is gone; 0: a fresh profile
+  // Puts the fault over the good profile; false (with the reason) when this machine cannot.
+  std::function<bool(ProfileFaults& t, std::string& why)> make;
+  std::function<void(ProfileFaults& t)> undo = [](ProfileFaults&) {};
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProfileFaults : public ::testing::TestWithParam<Case> {
  public:
   ProfileFaults() {
     dir_ = fs::temp_directory_path() / ("tf-profile-faults-" + std::to_string(getpid()));
@@ -130,37 +148,28 @@ class ProfileFaults : public ::testing::Test {
   std::vector<std::unique_ptr<support::Mount>> mounts_;
 };
 
-struct Case {
-  const char* name;
-  Verdict verdict;
-  bool keepsProgress;  // the player's "gold" of 1234 is there once the fault is gone
-  // Puts the fault over the good profile; false (with the reason) when this machine cannot.
-  std::function<bool(ProfileFaults& t, std::string& why)> make;
-  std::function<void(ProfileFaults& t)> undo = [](ProfileFaults&) {};
-};
-
-TEST_F(ProfileFaults, EachProblemSaysOneLineAndLosesNothing) {
-  const Case cases[] = {
-      {"empty file", Verdict::Usable, false,
+std::vector<Case> faultCases() {
+  return {
+      {"empty file", Verdict::Usable, 0,
        [](ProfileFaults& t, std::string&) { return writeFile(t.path(), ""), true; }},
-      {"truncated", Verdict::Damaged, false,
+      {"truncated", Verdict::Damaged, 0,
        [](ProfileFaults& t, std::string&) {
          const std::string bytes = readFile(t.path());
          writeFile(t.path(), bytes.substr(0, bytes.size() / 2));
          return true;
        }},
-      {"flipped bytes", Verdict::Damaged, false,
+      {"flipped bytes", Verdict::Damaged, 0,
        [](ProfileFaults& t, std::string&) {
          std::string bytes = readFile(t.path());
          for (size_t i = 4096 + 8; i < 3 * 4096 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
          writeFile(t.path(), bytes);
          return true;
        }},
-      {"text file", Verdict::Damaged, false,
+      {"text file", Verdict::Damaged, 0,
        [](ProfileFaults& t, std::string&) {
          return writeFile(t.path(), "gold=99999\nwins=12\n"), true;
        }},
-      {"foreign schema", Verdict::Damaged, false,
+      {"foreign schema", Verdict::Damaged, 0,
        [](ProfileFaults& t, std::string&) {
          fs::remove(t.path());
          sqlite3* db = nullptr;
@@ -172,14 +181,14 @@ TEST_F(ProfileFaults, EachProblemSaysOneLineAndLosesNothing) {
          sqlite3_close(db);
          return true;
        }},
-      {"stray wal", Verdict::Usable, true,
+      {"stray wal", Verdict::Usable, 1234,
        [](ProfileFaults& t, std::string&) {
          std::string noise(5000, '\0');
          for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 131 + 7);
          writeFile(t.path().string() + "-wal", noise);
          return true;
        }},
-      {"directory in its place", Verdict::Unusable, false,
+      {"directory in its place", Verdict::Unusable, 0,
        [](ProfileFaults& t, std::string&) {
          fs::remove(t.path());
          fs::create_directories(t.path());
@@ -187,13 +196,36 @@ TEST_F(ProfileFaults, EachProblemSaysOneLineAndLosesNothing) {
          return true;
        },
        [](ProfileFaults& t) { fs::remove_all(t.path()); }},
-      {"read-only file", Verdict::Unusable, true,
+      {"read-only file", Verdict::Unusable, 1234,
        [](ProfileFaults& t, std::string& why) { return t.readOnly(t.path(), why); },
        [](ProfileFaults& t) { t.writable(t.path()); }},
-      {"unwritable folder", Verdict::Unusable, true,
+      {"unreadable file", Verdict::Unusable, 1234,
+       [](ProfileFaults& t, std::string& why) {
+         why =
+             "root reads a file of any mode (the same refusal to open is met by the directory and "
+             "unwritable-folder cases)";
+         if (support::runningAsRoot()) return false;
+         fs::permissions(t.path(), fs::perms::none);
+         return true;
+       },
+       [](ProfileFaults& t) {
+         fs::permissions(t.path(), fs::perms::owner_read | fs::perms::owner_write);
+       }},
+      {"read-only wal holding the last progress", Verdict::Unusable, 4321,
+       [](ProfileFaults& t, std::string& why) {
+         sqlite3* db = nullptr;
+         sqlite3_open(t.path().c_str(), &db);
+         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         sqlite3_exec(db, "UPDATE profile SET ivalue = 4321 WHERE key = 'gold'", nullptr, nullptr,
+                      nullptr);
+         sqlite3_close(db);
+         return t.readOnly(t.path().string() + "-wal", why);
+       },
+       [](ProfileFaults& t) { t.writable(t.path().string() + "-wal"); }},
+      {"unwritable folder", Verdict::Unusable, 1234,
        [](ProfileFaults& t, std::string& why) { return t.readOnly(t.folder(), why); },
        [](ProfileFaults& t) { t.writable(t.folder()); }},
-      {"unknown write version", Verdict::Unusable, true,
+      {"unknown write version", Verdict::Unusable, 1234,
        [](ProfileFaults& t, std::string&) {
          std::string bytes = readFile(t.path());
          bytes[18] = 3;  // the header's write version: only 1 and 2 exist
@@ -206,68 +238,66 @@ TEST_F(ProfileFaults, EachProblemSaysOneLineAndLosesNothing) {
          writeFile(t.path(), bytes);
        }},
   };
-  // Each case on its own, so that a failed assertion ends only that case.
-  const auto check = [this](const Case& c) {
-    const bool isFolder = fs::is_directory(path());
-    const std::string before = isFolder ? readFile(path() / "inside") : readFile(path());
-    const std::string shown = path().string();
-    const std::vector<std::string> listed = listing();
-    ProfileRun run = runGame(path());
-    EXPECT_EQ(run.status, 0);
-    switch (c.verdict) {
-      case Verdict::Usable:
-        EXPECT_TRUE(run.profileLines.empty()) << joined(run.profileLines);
-        break;
-      case Verdict::Damaged: {
-        ASSERT_EQ(run.profileLines.size(), 1u);
-        const std::string& line = run.profileLines[0];
-        EXPECT_TRUE(contains(line, shown + " is damaged")) << line;
-        EXPECT_TRUE(contains(line, "kept it as " + shown + ".damaged-")) << line;
-        EXPECT_TRUE(contains(line, "this session's progress will be saved")) << line;
-        const auto kept = keptFiles();
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_TRUE(readFile(kept[0]) == before) << "kept byte for byte";
-        EXPECT_EQ(readInt("firstStart"), 1) << "the fresh profile holds this session's progress";
-        break;
-      }
-      case Verdict::Unusable: {
-        ASSERT_EQ(run.profileLines.size(), 1u);
-        const std::string& line = run.profileLines[0];
-        EXPECT_TRUE(contains(line, "cannot use " + shown)) << line;
-        EXPECT_TRUE(contains(line, "the file is left as it was")) << line;
-        EXPECT_TRUE(contains(line, "this session's progress will not be saved")) << line;
-        EXPECT_EQ(listing(), listed) << "nothing renamed, nothing left beside it";
-        EXPECT_EQ(fs::is_directory(path()), isFolder);
-        EXPECT_TRUE((isFolder ? readFile(path() / "inside") : readFile(path())) == before)
-            << "left untouched";
-        c.undo(*this);
-        break;
-      }
-    }
+}
 
-    run = runGame(path());
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.profileLines.empty()) << joined(run.profileLines);
-    EXPECT_EQ(readInt("firstStart"), 1);
-    if (c.keepsProgress) {
-      EXPECT_EQ(readInt("gold"), 1234) << "the player's progress is still there";
+TEST_P(ProfileFaults, SaysOneLineAndLosesNothing) {
+  const Case& c = GetParam();
+  makeGoodProfile();
+  if (std::string why; !c.make(*this, why)) GTEST_SKIP() << "this machine cannot make it: " << why;
+  const bool isFolder = fs::is_directory(path());
+  const std::string before = isFolder ? readFile(path() / "inside") : readFile(path());
+  const std::string walBefore = readFile(path().string() + "-wal");
+  const std::string shown = path().string();
+  const std::vector<std::string> listed = listing();
+  ProfileRun run = runGame(path());
+  EXPECT_EQ(run.status, 0);
+  switch (c.verdict) {
+    case Verdict::Usable:
+      EXPECT_TRUE(run.profileLines.empty()) << joined(run.profileLines);
+      break;
+    case Verdict::Damaged: {
+      ASSERT_EQ(run.profileLines.size(), 1u);
+      const std::string& line = run.profileLines[0];
+      EXPECT_TRUE(contains(line, shown + " is damaged")) << line;
+      EXPECT_TRUE(contains(line, "kept it as " + shown + ".damaged-")) << line;
+      EXPECT_TRUE(contains(line, "this session's progress will be saved")) << line;
+      const auto kept = keptFiles();
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_TRUE(readFile(kept[0]) == before) << "kept byte for byte";
+      EXPECT_EQ(readInt("firstStart"), 1) << "the fresh profile holds this session's progress";
+      break;
     }
-  };
-  std::vector<std::string> notMade;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    makeGoodProfile();
-    std::string why;
-    if (c.make(*this, why))
-      check(c);
-    else
-      notMade.push_back(std::string(c.name) + ": " + why);
+    case Verdict::Unusable: {
+      ASSERT_EQ(run.profileLines.size(), 1u);
+      const std::string& line = run.profileLines[0];
+      EXPECT_TRUE(contains(line, "cannot use " + shown)) << line;
+      EXPECT_TRUE(contains(line, "the file is left as it was")) << line;
+      EXPECT_TRUE(contains(line, "this session's progress will not be saved")) << line;
+      EXPECT_EQ(listing(), listed) << "nothing renamed, nothing left beside it";
+      EXPECT_EQ(fs::is_directory(path()), isFolder);
+      EXPECT_TRUE((isFolder ? readFile(path() / "inside") : readFile(path())) == before)
+          << "left untouched";
+      EXPECT_TRUE(readFile(path().string() + "-wal") == walBefore);
+      c.undo(*this);
+      break;
+    }
   }
-  if (!notMade.empty()) {
-    std::string list;
-    for (const std::string& n : notMade) list += "\n  " + n;
-    GTEST_SKIP() << "cases this machine cannot make:" << list;
+
+  run = runGame(path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.profileLines.empty()) << joined(run.profileLines);
+  EXPECT_EQ(readInt("firstStart"), 1);
+  if (c.gold) {
+    EXPECT_EQ(readInt("gold"), c.gold) << "the player's progress is still there";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileFaults, ::testing::ValuesIn(faultCases()),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                           std::string name = param.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 }  // namespace

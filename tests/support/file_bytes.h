@@ -1,16 +1,18 @@
 #pragma once
 // Whole files as bytes, for tests that damage a file and check it was kept.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace support {
 
-// The file's bytes; empty when it cannot be read.
+// The file's bytes; empty when there is no such file or it cannot be read.
 inline std::string readFile(const std::filesystem::path& path) {
   std::error_code ec;
-  std::string bytes(std::filesystem::file_size(path, ec), '\0');
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return {};
+  std::string bytes(size, '\0');
   std::ifstream(path, std::ios::binary)
       .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
