@@ -72,6 +72,10 @@ int run(const app::Options& options) {
     return 2;
   }
   config.adServiceObject = settings.adServiceObject;
+  config.interstitialEverySeconds = settings.interstitialEverySeconds;
+  config.settings = {{"socialPage", settings.socialPage},
+                     {"reachabilityAddress", settings.reachabilityAddress}};
+  config.checkInternet = settings.checkInternet && !options.headless;
   config.echoLog = true;
   config.verboseLog = options.verbose;
 

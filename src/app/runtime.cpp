@@ -52,8 +52,13 @@ Runtime::Runtime(const RuntimeConfig& config)
   registerAllTypes();
   world_->setSceneSource(&catalog_);
 
-  host_ = std::make_unique<engine::SimulatedHost>(log_, config.ads, config.adServiceObject);
+  host_ = std::make_unique<engine::SimulatedHost>(log_, config.ads, config.adServiceObject,
+                                                  config.interstitialEverySeconds);
   hostModule_ = std::make_unique<engine::HostModule>(*host_);
+  platform_ =
+      std::make_unique<engine::Platform>(log_, config.display == RuntimeConfig::Display::Window);
+  for (const auto& [name, value] : config.settings)
+    if (name != "reachabilityAddress" || config.checkInternet) platform_->setSetting(name, value);
   sounds_ = std::make_unique<engine::SoundBank>(audio_);
   if (hasFolder(catalog_.assetRoot() / "sounds"))
     sounds_->loadFolder(catalog_.assetRoot() / "sounds");
@@ -67,6 +72,7 @@ Runtime::Runtime(const RuntimeConfig& config)
   world_->addModule(*hostModule_);
   world_->addModule(physics_);
   world_->addModule(*audioModule_);
+  world_->addModule(*platform_);
   input_.setHitTest([this](engine::Vec2 p) { return physics_.overlapPoint(p).object; });
 
   if (config.display == RuntimeConfig::Display::Window)

@@ -4,6 +4,7 @@
 // (input, host, physics, sound, drawing). The executable and the tests' harness
 // both start the game through it.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/host/simulated_host.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/platform.h"
 #include "engine/render/art.h"
 #include "engine/render/render_module.h"
 #include "engine/render/renderer.h"
@@ -36,6 +38,12 @@ struct RuntimeConfig {
   std::string profilePath;  // empty: a profile in memory only
   engine::AdPolicy ads = engine::AdPolicy::Watch;
   std::string adServiceObject = "AdService";
+  float interstitialEverySeconds = 60;  // real seconds between interstitial cards
+  // Text settings for engine::Platform ("socialPage", "reachabilityAddress").
+  std::map<std::string, std::string> settings;
+  // Off: the platform gets no "reachabilityAddress", so nothing reaches the
+  // network (tests and headless runs unless they ask).
+  bool checkInternet = false;
   bool sound = false;              // open the sound card (else silent)
   engine::Clock* clock = nullptr;  // null: the device's clock
   std::filesystem::path assets;    // empty: the build's assets
@@ -56,6 +64,7 @@ class Runtime {
   engine::Input& input() { return input_; }
   engine::PhysicsWorld& physics() { return physics_; }
   engine::SimulatedHost& host() { return *host_; }
+  engine::Platform& platform() { return *platform_; }
   engine::SceneCatalog& catalog() { return catalog_; }
   engine::AudioDevice& audio() { return audio_; }
   engine::Renderer* renderer() { return renderer_.get(); }
@@ -74,6 +83,7 @@ class Runtime {
   engine::Input input_;
   std::unique_ptr<engine::SimulatedHost> host_;
   std::unique_ptr<engine::HostModule> hostModule_;
+  std::unique_ptr<engine::Platform> platform_;
   engine::PhysicsWorld physics_;
   engine::AudioDevice audio_;
   std::unique_ptr<engine::SoundBank> sounds_;

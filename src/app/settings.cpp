@@ -38,6 +38,8 @@ Settings loadSettings(const std::filesystem::path& file) {
   read(j, "hostPlayerClass", s.hostPlayerClass, name);
   read(j, "socialPage", s.socialPage, name);
   read(j, "reachabilityAddress", s.reachabilityAddress, name);
+  read(j, "checkInternet", s.checkInternet, name);
+  read(j, "interstitialEverySeconds", s.interstitialEverySeconds, name);
   return s;
 }
 

@@ -14,6 +14,8 @@ struct Settings {
   std::string hostPlayerClass;
   std::string socialPage;
   std::string reachabilityAddress;
+  bool checkInternet = true;  // the menu's reachability check; headless runs never make it
+  float interstitialEverySeconds = 60;  // at most one interstitial card per this, in real time
 };
 
 // Throws std::runtime_error naming the file and the field when it is malformed.

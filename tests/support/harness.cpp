@@ -19,6 +19,9 @@ app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
   config.height = c.height;
   config.seed = c.seed;
   config.ads = c.ads;
+  config.settings = c.settings;
+  config.checkInternet = c.checkInternet;
+  config.interstitialEverySeconds = c.interstitialEverySeconds;
   config.clock = &clock;
   config.assets = c.assets;
   return config;

@@ -7,6 +7,7 @@
 // for, the drawn frame.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ struct HarnessConfig {
   // Draw every frame offscreen (pixels, screenshots); else nothing is drawn.
   bool offscreen = false;
   int width = 1280, height = 720;
+  // Text settings for the platform module; the reachability address reaches
+  // it only with checkInternet, which a test turns on when it serves one.
+  std::map<std::string, std::string> settings;
+  bool checkInternet = false;
+  float interstitialEverySeconds = 60;
 };
 
 class Harness {
@@ -63,6 +69,7 @@ class Harness {
   engine::SceneCatalog& catalog() { return runtime_.catalog(); }
   engine::Input& input() { return runtime_.input(); }
   engine::SimulatedHost& host() { return runtime_.host(); }
+  engine::Platform& platform() { return runtime_.platform(); }
   // Null unless the config asked for offscreen drawing.
   engine::Renderer* renderer() { return runtime_.renderer(); }
 

@@ -41,8 +41,12 @@ AdPolicy parseAdPolicy(std::string_view text) {
                               "\" (expected interactive, watch, skip or off)");
 }
 
-SimulatedHost::SimulatedHost(Log& log, AdPolicy policy, std::string adServiceObject)
-    : log_(log), policy_(policy), adServiceObject_(std::move(adServiceObject)) {}
+SimulatedHost::SimulatedHost(Log& log, AdPolicy policy, std::string adServiceObject,
+                             float interstitialEverySeconds)
+    : log_(log),
+      policy_(policy),
+      adServiceObject_(std::move(adServiceObject)),
+      interstitialEvery_(interstitialEverySeconds) {}
 
 void SimulatedHost::callVoid(const std::string& method, const std::vector<HostArg>& args) {
   const bool noArgs = args.empty();
@@ -70,6 +74,12 @@ void SimulatedHost::showInterstitial() {
   // as it is rather than stacking a second one.
   if (policy_ == AdPolicy::Off || policy_ == AdPolicy::Skip) return;
   if (card_ != AdOverlay::Card::None) return;
+  if (interstitialShown_ && realTime_ - lastInterstitial_ < interstitialEvery_) {
+    log_.debug("host: interstitial capped, none shown");
+    return;
+  }
+  interstitialShown_ = true;
+  lastInterstitial_ = realTime_;
   card_ = AdOverlay::Card::Interstitial;
   secondsLeft_ = kInterstitialSeconds;
   log_.debug("host: interstitial shown");
@@ -102,7 +112,9 @@ void SimulatedHost::answerReward(bool watched) {
 }
 
 void SimulatedHost::tick(float realDelta) {
-  if (card_ == AdOverlay::Card::None || !(realDelta > 0)) return;
+  if (!(realDelta > 0)) return;
+  realTime_ += realDelta;
+  if (card_ == AdOverlay::Card::None) return;
   secondsLeft_ -= realDelta;
   if (secondsLeft_ > kTimeSlack) return;
   if (card_ == AdOverlay::Card::Rewarded) {

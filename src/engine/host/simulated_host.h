@@ -2,7 +2,10 @@
 // The desktop's stand-in for the phone's host application: it shows the ads
 // the game asks for as cards over the screen and answers a rewarded video the
 // way the phone's ad service would, through post(). Cards run in real time
-// (tick's realDelta), because the game is paused while an ad shows.
+// (tick's realDelta), because the game is paused while an ad shows. Like a
+// real ad network it caps interstitials: at most one card per
+// interstitialEverySeconds of real time; a request inside that window is
+// answered at once with nothing shown.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +57,10 @@ class SimulatedHost final : public Host {
   static constexpr float kInterstitialSeconds = 1.5f;
   static constexpr float kRewardedSeconds = 3.0f;
 
-  // adServiceObject names the scene object that receives "OnReward".
-  SimulatedHost(Log& log, AdPolicy policy, std::string adServiceObject);
+  // adServiceObject names the scene object that receives "OnReward";
+  // interstitialEverySeconds 0 shows every interstitial asked for.
+  SimulatedHost(Log& log, AdPolicy policy, std::string adServiceObject,
+                float interstitialEverySeconds = 0);
 
   // ShowBanner(int), HideBanner(), ShowInterstitial(), ShowRewardVideoAd(),
   // Logout(), ShowPrivacy(), ShowAgreement(); any other name or argument list
@@ -81,6 +86,10 @@ class SimulatedHost final : public Host {
   Log& log_;
   AdPolicy policy_;
   std::string adServiceObject_;
+  float interstitialEvery_;
+  double realTime_ = 0;  // seconds of real time ticked so far
+  double lastInterstitial_ = 0;
+  bool interstitialShown_ = false;
   AdOverlay::Card card_ = AdOverlay::Card::None;
   float secondsLeft_ = 0;
   bool bannerShown_ = false;

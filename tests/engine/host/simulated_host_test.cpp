@@ -153,6 +153,30 @@ TEST_F(SimulatedHostTest, AnInterstitialDuringOneNeitherStacksNorRestarts) {
   EXPECT_EQ(host.overlay().card, Card::None);
 }
 
+// The window runs in real time from the moment a card shows.
+TEST_F(SimulatedHostTest, AtMostOneInterstitialCardPerWindowTheOthersAnsweredWithNothing) {
+  for (AdPolicy policy : {AdPolicy::Interactive, AdPolicy::Watch}) {
+    SimulatedHost host(log_, policy, "AdService", 60);
+    host.callVoid("ShowInterstitial", {});
+    EXPECT_EQ(host.overlay().card, Card::Interstitial);
+    host.tick(SimulatedHost::kInterstitialSeconds);
+    host.tick(58);  // 59.5 s after the card showed
+    host.callVoid("ShowInterstitial", {});
+    EXPECT_EQ(host.overlay().card, Card::None);
+    EXPECT_FALSE(host.blocksInput());
+    EXPECT_THAT(host.drain(), IsEmpty());
+    host.tick(0.6f);
+    host.callVoid("ShowInterstitial", {});
+    EXPECT_EQ(host.overlay().card, Card::Interstitial);
+    host.tick(SimulatedHost::kInterstitialSeconds);
+    host.callVoid("ShowInterstitial", {});
+    EXPECT_EQ(host.overlay().card, Card::None);
+    // Rewarded videos are what the player asks for: never capped.
+    host.callVoid("ShowRewardVideoAd", {});
+    EXPECT_EQ(host.overlay().card, Card::Rewarded);
+  }
+}
+
 TEST_F(SimulatedHostTest, RewardedReplacesAnInterstitialButNotTheOtherWayRound) {
   SimulatedHost host = make(AdPolicy::Interactive);
   host.callVoid("ShowInterstitial", {});

@@ -1,0 +1,39 @@
+#pragma once
+// What the game asks of the device beyond drawing, input and sound: the
+// settings the app hands in (addresses, pages), the browser, the preferred
+// language. Components find it with world().module<Platform>(); they never
+// call SDL for these themselves.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/module.h"
+
+namespace engine {
+
+class Log;
+
+class Platform final : public Module {
+ public:
+  // Without a window (headless runs, tests) the browser is never opened:
+  // openUrl writes a log line instead.
+  Platform(Log& log, bool hasWindow);
+
+  // A text setting by name ("socialPage", "reachabilityAddress", ...); "" when unset.
+  std::string setting(std::string_view name) const;
+  void setSetting(std::string name, std::string value);
+
+  // The device's browser on url (SDL_OpenURL, which starts no shell); headless:
+  // the log line "open " + url. A browser that cannot start is one log line.
+  void openUrl(const std::string& url);
+
+  // The first preferred language of the device ("en", "ru"); "" when it names none.
+  std::string language() const;
+
+ private:
+  Log& log_;
+  bool hasWindow_;
+  std::map<std::string, std::string, std::less<>> settings_;
+};
+
+}  // namespace engine
