@@ -2,7 +2,10 @@
 
 #include "engine/core/type_registry.h"
 #include "game/widgets/button_click_effect.h"
+#include "game/widgets/button_zfix.h"
+#include "game/widgets/exit_button_show.h"
 #include "game/widgets/instantiate_prefab.h"
+#include "game/widgets/on_text_layer.h"
 #include "game/widgets/text_online_unlocked.h"
 
 namespace game {
@@ -20,6 +23,17 @@ void registerWidgetTypes() {
         .field("obj", &InstantiatePrefab::obj)
         .op("DoScript", &InstantiatePrefab::DoScript);
   });
+  engine::types().add<ButtonZfix>("ButtonZfix", [](auto& b) {
+    b.field("scale", &ButtonZfix::scale)
+        .field("speed", &ButtonZfix::speed)
+        .field("sc", &ButtonZfix::sc)
+        .field("startSc", &ButtonZfix::startSc)
+        .field("step", &ButtonZfix::step);
+  });
+  engine::types().add<OnTextLayer>("OnTextLayer",
+                                   [](auto& b) { b.field("Order", &OnTextLayer::Order); });
+  engine::types().add<ExitButtonShow>("ExitButtonShow",
+                                      [](auto& b) { b.field("timer", &ExitButtonShow::timer); });
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 namespace game {
 
 // Registers the widgets fights and menus share: ButtonClickEffect,
-// textOnlineUnlocked and InstantiatePrefab (idempotent).
+// textOnlineUnlocked, InstantiatePrefab, ButtonZfix, OnTextLayer and
+// ExitButtonShow (idempotent).
 void registerWidgetTypes();
 
 }  // namespace game
