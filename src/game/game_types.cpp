@@ -8,6 +8,7 @@
 #include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
+#include "game/menus/menu_helper_types.h"
 #include "game/rewards/get_resources.h"
 #include "game/profile/weapon_collector.h"
 
@@ -16,6 +17,7 @@ namespace game {
 void registerGameTypes() {
   registerProfileTypes();
   registerMenuTypes();
+  registerMenuHelperTypes();
   registerRewardTypes();
   registerHostTypes();
   registerPresentationTypes();

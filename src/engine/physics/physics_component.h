@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/physics/reset_on_copy.h"
+#include "engine/core/reset_on_copy.h"
 
 struct b2Body;
 

@@ -5,11 +5,18 @@
 
 #include <utility>
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
 Platform::Platform(Log& log, bool hasWindow) : log_(log), hasWindow_(hasWindow) {}
+
+Platform& Platform::of(const World& world) {
+  if (Platform* p = world.module<Platform>()) return *p;
+  throw MissingReference("this run has no platform module");
+}
 
 std::string Platform::setting(std::string_view name) const {
   auto it = settings_.find(name);

@@ -12,12 +12,15 @@
 namespace engine {
 
 class Log;
+class World;
 
 class Platform final : public Module {
  public:
   // Without a window (headless runs, tests) the browser is never opened:
   // openUrl writes a log line instead.
   Platform(Log& log, bool hasWindow);
+  // The world's platform module; MissingReference when the run has none.
+  static Platform& of(const World& world);
 
   // A text setting by name ("socialPage", "reachabilityAddress", ...); "" when unset.
   std::string setting(std::string_view name) const;

@@ -1,7 +1,8 @@
 #pragma once
 // A member that copies do not share: a copy starts from a default value.
-// Physics components keep their Box2D handles in one, so the copy of a
-// template never points at the original's body, fixtures or joint.
+// Components keep what they own outside the world in one (physics their
+// Box2D handles, a request its worker), so a copy never points at the
+// original's.
 namespace engine {
 
 template <class T>

@@ -1,0 +1,46 @@
+#include "game/menus/check_internet.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+
+namespace game {
+
+namespace {
+constexpr int kFirstReached = 200;
+constexpr int kLastReached = 298;
+
+size_t utf8Characters(const std::string& text) {
+  size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+}  // namespace
+
+std::string CheckInternet::htmlOf(const engine::HttpProbe::Result& answer) {
+  if (answer.status < kFirstReached || answer.status > kLastReached) return {};
+  std::string out = answer.head;
+  const size_t filled = utf8Characters(out);
+  if (filled < kHtmlSize) out.append(kHtmlSize - filled, '\0');
+  return out;
+}
+
+void CheckInternet::update() {
+  timer -= world().deltaTime();
+  std::unique_ptr<engine::HttpProbe>& probe = probe_.value;
+  // The answer of the last check first: a new start would drop it.
+  if (probe)
+    if (auto answer = probe->poll()) {
+      html = htmlOf(*answer);
+      InternetStatus = !html.empty();
+      webPage = html.find("schema.org/WebPage") != std::string::npos;
+    }
+  if (timer >= 0) return;
+  timer = kPeriod;
+  const std::string address = engine::Platform::of(world()).setting("reachabilityAddress");
+  if (address.empty()) return;
+  if (!probe) probe = std::make_unique<engine::HttpProbe>(kHtmlSize);
+  probe->start(address);
+}
+
+}  // namespace game

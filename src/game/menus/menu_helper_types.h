@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the menu's small helpers: unlockOnline, rateIt,
+// translateLanguages and CheckInternet (idempotent).
+void registerMenuHelperTypes();
+
+}  // namespace game

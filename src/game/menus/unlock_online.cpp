@@ -1,0 +1,27 @@
+#include "game/menus/unlock_online.h"
+
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/profile/keys.h"
+
+namespace game {
+
+namespace {
+constexpr int kUnlockLevel = 11;  // the level after ten won
+constexpr engine::Color kLocked{0.4f, 0.4f, 0.4f, 1};
+}  // namespace
+
+void unlockOnline::start() {
+  const int level = engine::parseInt(world().store().getString(keys::kStoryLevel));
+  if (level >= kUnlockLevel) {
+    world().destroy(texts);
+    return;
+  }
+  // Untagged first: a button without a sprite must still not respond.
+  engine::Object& o = object();
+  o.setTag("Untagged");
+  o.require<engine::SpriteRenderer>().color = kLocked;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The multiplayer lock: until ten story levels are won ("StoryLevel" 11 or
+// more) the button is grey and "Untagged", so touches pass it by; after that
+// its lock caption `texts` is destroyed.
+#include "engine/core/component.h"
+
+namespace game {
+
+class unlockOnline : public engine::Component {
+ public:
+  engine::ObjectRef texts;  // the lock caption
+
+  // An unparsable "StoryLevel" ends the step and leaves the button as the scene made it.
+  void start() override;
+};
+
+}  // namespace game
