@@ -44,6 +44,11 @@ void Input::injectKey(SDL_Scancode key, bool down) {
   e.down = down;
   queue_.push_back(e);
 }
+void Input::injectText(std::string utf8) {
+  Event e = event(Event::Text);
+  e.text = std::move(utf8);
+  queue_.push_back(std::move(e));
+}
 void Input::injectSecondary(bool down) {
   Event e = event(Event::Secondary);
   e.down = down;
@@ -120,8 +125,20 @@ void Input::handleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.repeat) return;
+      if (e.key.repeat) {
+        // Holding Backspace keeps deleting; no other key repeats.
+        if (e.key.keysym.scancode != SDL_SCANCODE_BACKSPACE) return;
+        Event r = event(Event::Key);
+        r.code = SDL_SCANCODE_BACKSPACE;
+        r.down = true;
+        r.repeat = true;
+        queue_.push_back(r);
+        return;
+      }
       injectKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+      return;
+    case SDL_TEXTINPUT:
+      injectText(e.text.text);
       return;
     case SDL_CONTROLLERDEVICEADDED:
       openController(e.cdevice.which);
@@ -151,6 +168,7 @@ void Input::beginFrame(World& world) {
   began_ = false;
   pressed_.clear();
   partsStale_ = true;
+  textFocus_.refresh();
   std::vector<Event> events;
   events.swap(queue_);
   for (const Event& e : events) apply(world, e);
@@ -198,6 +216,7 @@ void Input::apply(World& world, const Event& e) {
       if (e.touch == kMouse) pointer_ = at;
       if (touches_.count(e.touch)) return;  // a begin without an end: keep the first
       begin(world, e.touch, at);
+      textFocus_.press(touches_[e.touch].owner == Owner::World ? hitTest(at) : ObjectRef{});
       return;
     case Event::Move: {
       if (e.touch == kMouse) pointer_ = at;
@@ -224,6 +243,8 @@ void Input::apply(World& world, const Event& e) {
       return;
     }
     case Event::Key:
+      if (e.down) textFocus_.key(static_cast<SDL_Scancode>(e.code));
+      if (e.repeat) return;
       if (e.down) {
         if (held_.insert(e.code).second) pressed_.insert(e.code);
       } else {
@@ -239,6 +260,9 @@ void Input::apply(World& world, const Event& e) {
     case Event::LostFocus:
       held_.clear();
       secondary_ = false;
+      return;
+    case Event::Text:
+      textFocus_.type(e.text);
       return;
   }
 }

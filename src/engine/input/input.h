@@ -11,6 +11,10 @@
 //
 // Axes "Horizontal" and "Vertical" (-1..1, up positive) add up the joystick,
 // the arrow keys and WASD, and a game controller's left stick.
+//
+// Typed text (SDL_TEXTINPUT), Backspace (with its key repeats) and Enter go
+// to the TextField that has the focus (TextFocus); a touch that begins on a
+// field's collider focuses it, one anywhere else commits it.
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
@@ -26,6 +30,7 @@
 #include "engine/core/math.h"
 #include "engine/core/module.h"
 #include "engine/core/object_ref.h"
+#include "engine/input/text_focus.h"
 #include "engine/render/canvas.h"
 
 namespace engine {
@@ -54,6 +59,8 @@ class Input : public Module {
   void injectTouchEnd(int64_t touch = kMouse);
   void injectKey(SDL_Scancode key, bool down);
   void injectSecondary(bool down);
+  // Text as the system's text input hands it over (UTF-8).
+  void injectText(std::string utf8);
   // An axis forced to a value (the autoplay brain, tests) until cleared.
   void setAxisOverride(std::string_view axis, float value);
   void clearAxisOverride(std::string_view axis);
@@ -83,15 +90,21 @@ class Input : public Module {
   void setHitTest(std::function<ObjectRef(Vec2 worldPoint)> test) { hitTest_ = std::move(test); }
   ObjectRef hitTest(Vec2 screen) const;
 
+  // The object of the TextField that has the keyboard; empty when none has.
+  ObjectRef textFocus() const { return textFocus_.field(); }
+  bool textInputStarted() const { return textFocus_.textInputStarted(); }
+
  private:
   struct Event {
-    enum Kind { Begin, Move, End, Key, Secondary, Stick, LostFocus } kind = Begin;
+    enum Kind { Begin, Move, End, Key, Secondary, Stick, LostFocus, Text } kind = Begin;
     int64_t touch = 0;
     Vec2 position;
     bool normalized = false;  // finger positions come in 0..1 of the screen
     int code = 0;             // scancode, or stick axis (0 x, 1 y)
     bool down = false;
+    bool repeat = false;  // a key held down repeating: it edits text, nothing else
     float value = 0;
+    std::string text;
   };
   static Event event(Event::Kind kind, int64_t touch = 0, Vec2 position = {});
   enum class Owner { World, Canvas, Joystick };
@@ -128,6 +141,7 @@ class Input : public Module {
   Vec2 screen_{1280, 720};
   std::function<ObjectRef(Vec2)> hitTest_;
   std::vector<SDL_GameController*> controllers_;
+  TextFocus textFocus_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/axis_mover.h"
 #include "engine/input/joystick.h"
+#include "engine/input/text_field.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void registerInputTypes() {
   types().add<AxisMover>("AxisMover", [](TypeBuilder<AxisMover>& b) {
     b.field("speed", &AxisMover::speed).field("vertical", &AxisMover::vertical);
   });
+  types().add<TextField>("TextField", &TextField::describe);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -29,8 +31,7 @@ struct Sink {
   static size_t write(char* data, size_t, size_t bytes, void* self) {
     Sink& s = *static_cast<Sink*>(self);
     for (size_t i = 0; i < bytes; ++i) {
-      const auto b = static_cast<unsigned char>(data[i]);
-      const bool startsCharacter = (b & 0xC0) != 0x80;
+      const bool startsCharacter = !continuesCharacter(data[i]);
       if (startsCharacter && s.characters == s.keep) {
         s.full = true;
         return 0;  // fewer bytes than offered: libcurl ends the transfer

@@ -1,5 +1,6 @@
 #include "game/menus/check_internet.h"
 
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 
@@ -8,19 +9,12 @@ namespace game {
 namespace {
 constexpr int kFirstReached = 200;
 constexpr int kLastReached = 298;
-
-size_t utf8Characters(const std::string& text) {
-  size_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
 }  // namespace
 
 std::string CheckInternet::htmlOf(const engine::HttpProbe::Result& answer) {
   if (answer.status < kFirstReached || answer.status > kLastReached) return {};
   std::string out = answer.head;
-  const size_t filled = utf8Characters(out);
+  const size_t filled = engine::utf8Length(out);
   if (filled < kHtmlSize) out.append(kHtmlSize - filled, '\0');
   return out;
 }

@@ -1,0 +1,62 @@
+#include "engine/input/text_field.h"
+
+#include <cmath>
+
+#include "engine/core/utf8.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_pose.h"
+#include "engine/render/fonts.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+namespace {
+constexpr float kBoxHeight = 1.6f;  // of the type's height
+constexpr float kPadding = 0.4f;    // of the type's height, left of the text
+constexpr float kCaretWidth = 0.08f;
+constexpr double kBlinkSeconds = 0.5;  // real time on, then off
+}  // namespace
+
+void TextField::describe(TypeBuilder<TextField>& b) {
+  b.field("text", &TextField::text_).field("maxLength", &TextField::maxLength);
+  b.field("target", &TextField::target).field("operation", &TextField::operation);
+  b.field("size", &TextField::size).field("width", &TextField::width);
+  b.field("color", &TextField::color).field("box", &TextField::box);
+  b.field("boxColor", &TextField::boxColor).field("order", &TextField::order);
+}
+
+void TextField::type(std::string_view utf8) {
+  size_t length = utf8Length(text_);
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (!continuesCharacter(utf8[i])) {
+      if (maxLength > 0 && length >= static_cast<size_t>(maxLength)) return;
+      ++length;
+    }
+    text_.push_back(utf8[i]);
+  }
+}
+
+void TextField::backspace() {
+  popCharacter(text_);
+}
+
+void TextField::commit() {
+  if (operation.empty()) return;
+  world().guardedCall("TextField", [&] { world().sendMessage(target, operation, text_); });
+}
+
+void TextField::draw(Painter& painter, const View& view) {
+  const Affine toScreen = view.worldToScreen * drawTransform(object(), view.alpha);
+  painter.art(box.id, toScreen * Affine::scaling({width, size * kBoxHeight}), boxColor);
+  const float left = -width / 2 + size * kPadding;
+  const float scaleY = std::fabs(object().lossyScale().y);
+  const int pixels = static_cast<int>(std::lround(size * scaleY * view.pixelsPerUnit));
+  if (!text_.empty() && pixels >= 2)
+    painter.text(text_, {pixels, false, TextAlign::Left}, toScreen.apply({left, 0}),
+                 drawRotation(object(), view.alpha), color);
+  if (!focused() || std::fmod(world().time().realTime, 2 * kBlinkSeconds) >= kBlinkSeconds) return;
+  const float x = left + textExtent(text_, size, false).x + size * kCaretWidth;
+  painter.line({{x, -size / 2}, {x, size / 2}}, size * kCaretWidth, toScreen, color);
+}
+
+}  // namespace engine
