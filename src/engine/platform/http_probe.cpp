@@ -93,6 +93,9 @@ void HttpProbe::run(std::string url) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink::write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would reach the game's thread
+    // An abort during a name lookup leaves the lookup's thread to finish on
+    // its own instead of waiting for it.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeouts_.connectSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeouts_.totalSeconds);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
