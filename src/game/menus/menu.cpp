@@ -6,6 +6,8 @@
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/text_field.h"
+#include "engine/platform/platform.h"
 #include "engine/render/text_label.h"
 #include "game/menus/menu_layout.h"
 #include "game/profile/first_start.h"
@@ -26,7 +28,7 @@ void setText(engine::World& w, std::string_view label, const std::string& text) 
 }
 
 void showPlayerName(engine::World& w, const std::string& name) {
-  setText(w, "InputField", name);
+  w.find("InputField")->require<engine::TextField>().setText(name);
 }
 
 }  // namespace
@@ -137,7 +139,9 @@ void Menu::SetPlayerName(const std::string& name) {
 }
 
 void Menu::openSocialPage() {
-  world().log().info("open the social page");
+  engine::Platform& platform = engine::Platform::of(world());
+  const std::string address = platform.setting("socialPage");
+  if (!address.empty()) platform.openUrl(address);
 }
 
 void Menu::playSound() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_module.h"
+#include "engine/input/text_field.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/profile/weapon_items.h"
 #include "game/widgets/button_click_effect.h"
@@ -57,7 +58,7 @@ TEST_F(MenuTest, StartUpRepairsAndShowsTheRecord) {
   EXPECT_EQ(label("t_lose"), "2");
   EXPECT_EQ(label("t_survDeath"), "13");
   EXPECT_EQ(label("t_numChapter"), "4");
-  EXPECT_EQ(label("InputField"), "Ada");
+  EXPECT_EQ(h.find("InputField").require<engine::TextField>().text(), "Ada");
   EXPECT_EQ(menu().sceneNameLoad, "4");
   EXPECT_FALSE(h.world().tryFind("redMarkerOnline"));
 }
@@ -188,6 +189,45 @@ TEST_F(MenuTest, TheSocialRewardIsPaidOnceAboutTwoSecondsAfterThePress) {
   ASSERT_TRUE(h.load("MainMenu"));
   h.step(2);
   EXPECT_FALSE(h.world().tryFind("b_insta"));
+}
+
+TEST_F(MenuTest, ThePlayersNameIsTypedIntoItsFieldAndKept) {
+  existingProfile();
+  store().setString(game::keys::kName, "Player 4242");
+  openMenu();
+  press("b_info");
+  press("InputField");
+  for (int i = 0; i < 4; ++i) {
+    h.input().injectKey(SDL_SCANCODE_BACKSPACE, true);
+    h.input().injectKey(SDL_SCANCODE_BACKSPACE, false);
+    h.step(1);
+  }
+  h.input().injectText("Ada");
+  h.step(1);
+  EXPECT_EQ(store().getString(game::keys::kName), "Player 4242");  // not yet kept
+  h.input().injectKey(SDL_SCANCODE_RETURN, true);
+  h.input().injectKey(SDL_SCANCODE_RETURN, false);
+  h.step(1);
+  EXPECT_EQ(store().getString(game::keys::kName), "Player Ada");
+  // An emptied field keeps the name the player had.
+  menu().SetPlayerName("");
+  EXPECT_EQ(store().getString(game::keys::kName), "Player Ada");
+}
+
+TEST(MenuSocialPage, TheFollowButtonOpensTheSocialPageFromTheSettings) {
+  support::HarnessConfig config = menu_testing::quietAds();
+  config.settings["socialPage"] = "https://example.org/tetherfight";
+  support::Harness h(config);
+  ASSERT_TRUE(h.load("MainMenu"));
+  h.step(2);
+  h.tap("b_info");
+  h.step(1);
+  h.tap("b_insta");
+  h.step(1);
+  bool opened = false;
+  for (const auto& line : h.log().lines())
+    opened = opened || line.text == "open https://example.org/tetherfight";
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(MenuTest, TheSoundButtonTogglesTheMasterVolumeAndItsTint) {
