@@ -55,6 +55,12 @@ void Input::injectSecondary(bool down) {
   queue_.push_back(e);
 }
 
+void Input::injectWheel(float notches) {
+  Event e = event(Event::Wheel);
+  e.value = notches;
+  queue_.push_back(e);
+}
+
 void Input::setAxisOverride(std::string_view axis, float value) {
   overrides_.insert_or_assign(std::string(axis), std::clamp(value, -1.0f, 1.0f));
 }
@@ -111,6 +117,10 @@ void Input::handleEvent(const SDL_Event& e) {
       queue_.push_back(
           event(Event::Move, kMouse, mouseToScreen(e.motion.windowID, e.motion.x, e.motion.y)));
       return;
+    case SDL_MOUSEWHEEL:
+      injectWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                              : e.wheel.preciseY);
+      return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -166,6 +176,7 @@ void Input::beginFrame(World& world) {
   world_ = &world;
   if (auto* r = world.module<RenderModule>()) screen_ = r->renderer().screenSize();
   began_ = false;
+  wheel_ = 0;
   pressed_.clear();
   partsStale_ = true;
   textFocus_.refresh();
@@ -250,6 +261,9 @@ void Input::apply(World& world, const Event& e) {
       } else {
         held_.erase(e.code);
       }
+      return;
+    case Event::Wheel:
+      wheel_ += e.value;
       return;
     case Event::Secondary:
       secondary_ = e.down;

@@ -61,6 +61,8 @@ class Input : public Module {
   void injectSecondary(bool down);
   // Text as the system's text input hands it over (UTF-8).
   void injectText(std::string utf8);
+  // Mouse-wheel notches, positive away from the player (scrolls up).
+  void injectWheel(float notches);
   // An axis forced to a value (the autoplay brain, tests) until cleared.
   void setAxisOverride(std::string_view axis, float value);
   void clearAxisOverride(std::string_view axis);
@@ -72,6 +74,8 @@ class Input : public Module {
   // The held world touch's position, else the pointer's last position.
   Vec2 touchPosition() const;
   bool secondaryHeld() const { return secondary_; }
+  // The wheel notches of this frame, positive away from the player.
+  float wheel() const { return wheel_; }
 
   // "Horizontal" or "Vertical"; any other name fails the step
   // (MissingReference).
@@ -96,7 +100,7 @@ class Input : public Module {
 
  private:
   struct Event {
-    enum Kind { Begin, Move, End, Key, Secondary, Stick, LostFocus, Text } kind = Begin;
+    enum Kind { Begin, Move, End, Key, Secondary, Stick, Wheel, LostFocus, Text } kind = Begin;
     int64_t touch = 0;
     Vec2 position;
     bool normalized = false;  // finger positions come in 0..1 of the screen
@@ -134,6 +138,7 @@ class Input : public Module {
   Vec2 beganAt_;
   Vec2 pointer_;
   bool secondary_ = false;
+  float wheel_ = 0;
   std::set<int> held_;
   std::set<int> pressed_;
   Vec2 stick_;

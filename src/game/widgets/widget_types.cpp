@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "game/widgets/button_click_effect.h"
 #include "game/widgets/button_zfix.h"
+#include "game/widgets/drag_scroll.h"
 #include "game/widgets/exit_button_show.h"
 #include "game/widgets/instantiate_prefab.h"
 #include "game/widgets/on_text_layer.h"
@@ -34,6 +35,15 @@ void registerWidgetTypes() {
                                    [](auto& b) { b.field("Order", &OnTextLayer::Order); });
   engine::types().add<ExitButtonShow>("ExitButtonShow",
                                       [](auto& b) { b.field("timer", &ExitButtonShow::timer); });
+  engine::types().add<DragScroll>("DragScroll", [](auto& b) {
+    b.field("areaMin", &DragScroll::areaMin)
+        .field("areaMax", &DragScroll::areaMax)
+        .field("margin", &DragScroll::margin)
+        .field("wheelStep", &DragScroll::wheelStep)
+        .field("clipChildren", &DragScroll::clipChildren)
+        .field("clipSelf", &DragScroll::clipSelf)
+        .op("ScrollBy", &DragScroll::ScrollBy);
+  });
 }
 
 }  // namespace game
