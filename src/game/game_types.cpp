@@ -2,15 +2,16 @@
 
 #include "game/fight/fighter_types.h"
 #include "game/fight/match_types.h"
-#include "game/widgets/widget_types.h"
-#include "game/opponents/opponent_types.h"
 #include "game/fight/presentation_types.h"
 #include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_helper_types.h"
-#include "game/rewards/get_resources.h"
+#include "game/opponents/opponent_types.h"
 #include "game/profile/weapon_collector.h"
+#include "game/rewards/get_resources.h"
+#include "game/rewards/progress_reward_types.h"
+#include "game/widgets/widget_types.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void registerGameTypes() {
   registerMenuTypes();
   registerMenuHelperTypes();
   registerRewardTypes();
+  registerProgressRewardTypes();
   registerHostTypes();
   registerPresentationTypes();
   registerFighterTypes();

@@ -81,9 +81,8 @@ void RewardCallback::RewardCallBack() {
     engine::Store& store = w.store();
     if (store.getString(keys::kSpine).empty())
       store.setString(keys::kSpine, engine::formatStamp(w.clock().now()));
-    if (!engine::parseStamp(store.getString(keys::kSpine)))
-      throw engine::ParseFailure("\"spine\" is not a time stamp");
-    // The next free spin is an hour away.
+    // A stamp that does not read back (a damaged profile) is simply replaced:
+    // the next free spin is an hour away.
     store.setString(keys::kSpine, engine::formatStamp(engine::addHours(w.clock().now(), 1)));
     callRequired(w, "400.Ruletka", "DoSpin");
   }

@@ -146,14 +146,14 @@ TEST_F(RewardOutcomeTest, FreeSpinKeepsAStoredTimeUntilItIsReplaced) {
   EXPECT_EQ(wheel.spins, 1);
 }
 
-TEST_F(RewardOutcomeTest, AnUnreadableSpinTimeStopsBeforeTheSpin) {
+TEST_F(RewardOutcomeTest, AnUnreadableSpinTimeIsReplacedAndTheWheelSpins) {
   auto& wheel = world.create("400.Ruletka")->add<CallCounter>();
   store.setString(keys::kSpine, "tomorrow");
   offer(outcomes::kFreeSpeen);
   watched();
-  EXPECT_EQ(store.getString(keys::kSpine), "tomorrow");
-  EXPECT_EQ(wheel.spins, 0);
-  EXPECT_EQ(rewards->rewardName, outcomes::kFreeSpeen);
+  EXPECT_EQ(store.getString(keys::kSpine), engine::formatStamp({2026, 3, 15, 0, 30, 5}));
+  EXPECT_EQ(wheel.spins, 1);
+  EXPECT_EQ(rewards->rewardName, "");
 }
 
 // A missing object ends the handler at that step with the name still pending,

@@ -1,0 +1,95 @@
+#include "game/rewards/spin.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "game/profile/keys.h"
+#include "game/profile/wallet.h"
+#include "game/rewards/wheel_prizes.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSpinSeconds = 2.5f;
+constexpr float kResultSeconds = 2.5f;
+constexpr float kDegreesPerSecond = 1500;
+constexpr float kEffectScale = 2.5f;
+constexpr float kEffectSeconds = 3;  // the stop's burst is gone by then
+constexpr float kPlaneAway = 999;    // along the cost panel's own x axis
+constexpr float kPlaneAwayForFree = 9999;
+constexpr engine::Vec3 kPlaneDuringSpin{0, -2.2f, 0};
+constexpr engine::Vec3 kBlockerCovering{0, 0, -3};
+constexpr engine::Vec3 kBlockerAway{0, 999, -3};
+constexpr int kGoldPrize = 7;
+
+void moveAlongOwnX(engine::Object& o, float distance) {
+  o.setPosition(o.position() + engine::Vec3(o.right() * distance, 0));
+}
+
+}  // namespace
+
+void Spin::start() {
+  engine::World& w = world();
+  spinCircle = w.find("spinCircle");
+  engine::Store& store = w.store();
+  const engine::LocalTime now = w.clock().now();
+  if (store.getString(keys::kSpine).empty())
+    store.setString(keys::kSpine, engine::formatStamp(now));
+  const auto next = engine::parseStamp(store.getString(keys::kSpine));
+  // A stamp that does not read back (a damaged profile) must not lock the
+  // wheel: the free spin is due, and taking it writes a good stamp. Stamps
+  // keep whole seconds while the clock runs on, so their own second is later.
+  if (!next || now >= *next)
+    moveAlongOwnX(*w.find("spinCostPlane"), kPlaneAwayForFree);
+  else
+    w.destroy(w.find("redMarkerSpin"));
+}
+
+void Spin::DoSpin() {
+  engine::World& w = world();
+  engine::Object& plane = *w.find("spinCostPlane");
+  plane.setPosition(kPlaneDuringSpin);
+  moveAlongOwnX(plane, kPlaneAway);
+  timer = -kSpinSeconds;
+  w.find("blockBottons")->setLocalPosition(kBlockerCovering);
+}
+
+void Spin::update() {
+  engine::World& w = world();
+  const float dt = w.deltaTime();
+  if (timer < 0) {
+    timer += dt;
+    spinCircle->setRotation(spinCircle->rotation() + kDegreesPerSecond * dt);
+  }
+  if (timer > 0) {
+    timer = 0;
+    timer2 = -kResultSeconds;
+    engine::ObjectRef effect =
+        w.instantiate(EffectSpin, spinCircle->position(), spinCircle->rotation());
+    effect->setLocalScale(effect->localScale() * kEffectScale);
+    w.destroy(effect, kEffectSeconds);
+    SelectPrize();
+  }
+  if (timer2 < 0) timer2 += dt;
+  if (timer2 > 0) {
+    timer2 = 0;
+    moveAlongOwnX(*w.find("spinCostPlane"), -kPlaneAway);
+    w.find("blockBottons")->setLocalPosition(kBlockerAway);
+  }
+}
+
+void Spin::SelectPrize() {
+  engine::World& w = world();
+  const int prize = drawWheelPrize(w.random());
+  spinCircle->setLocalRotation(static_cast<float>(drawWheelAngle(w.random(), prize)));
+  const WheelPrize& p = kWheelPrizes[static_cast<size_t>(prize)];
+  if (prize == kGoldPrize)
+    addGoldGem(w, p.amount, 0);
+  else
+    w.store().addInt(p.key, p.amount);
+  if (prize > 0) w.sendMessage(w.find("200.Craft"), "UpdateResourceViewSelected");
+  spinCircle->require<engine::AudioSource>().play();
+}
+
+}  // namespace game
