@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
+#include "game/menus/character_upgrade.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_layout.h"
 #include "game/profile/keys.h"
@@ -161,7 +162,7 @@ void Menu::HitButton(engine::ObjectRef hit) {
   if (isOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) ShopMenu(hit);
   if (name == "b_skillLevelUp") {
     // The skill page keeps the button untagged while the gems are short.
-    SetGoldGem(0, -(30 + 2 * store.getInt(keys::kCharLevel)));
+    SetGoldGem(0, -skillLevelPrice(store.getInt(keys::kCharLevel)));
     engine::ObjectRef character = w.find("100.Character");
     w.sendMessage(character, "RandomSkill");
     w.sendMessage(character, "UpdateSkillsInfo");

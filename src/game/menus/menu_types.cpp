@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/menu.h"
+#include "game/menus/screen_types.h"
 #include "game/profile/wallet.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void registerMenuTypes() {
         .mayLoad(menuScenes());
   });
   registerMainMenuTypes();
+  registerCharacterAndSkinTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,60 @@
+#include "game/menus/character_upgrade.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/widgets/button_tints.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kEffectSeconds = 1.5f;  // the rising skill's burst is gone by then
+
+void showNumber(engine::World& w, std::string_view label, int value) {
+  w.find(label)->require<engine::TextLabel>().text = std::to_string(value);
+}
+
+}  // namespace
+
+int skillLevelPrice(int charLevel) {
+  return 2 * charLevel + 30;
+}
+
+void characterUpgrade::start() {
+  // At start rather than creation: a fresh profile's first start (the menu's
+  // creation step) has written "charLevel" by then.
+  UpdateSkillsInfo();
+}
+
+void characterUpgrade::UpdateSkillsInfo() {
+  engine::World& w = world();
+  engine::Store& store = w.store();
+  for (std::string_view key : kSkillKeys)
+    showNumber(w, "t_s_" + std::string(key), store.getInt(key));
+  const int level = store.getInt(keys::kCharLevel);
+  showNumber(w, "t_charLevel", level);
+  const int price = skillLevelPrice(level);
+  showNumber(w, "t_costGemUpgrade", price);
+  engine::Object& button = *w.find("b_skillLevelUp");
+  const bool affordable = store.getInt(keys::kGem) >= price;
+  button.require<engine::SpriteRenderer>().color =
+      affordable ? kEnabledButtonTint : kDisabledButtonTint;
+  button.setTag(affordable ? "Button" : "Untagged");
+}
+
+void characterUpgrade::RandomSkill() {
+  engine::World& w = world();
+  engine::Store& store = w.store();
+  store.addInt(keys::kCharLevel, 1);
+  const int skill = w.random().range(1, 9);
+  const std::string_view key = kSkillKeys[static_cast<size_t>(skill - 1)];
+  store.addInt(key, 1);
+  engine::ObjectRef effect = w.instantiate(upgradeEffect, w.find(key)->position(),
+                                           upgradeEffect->rotation(), object().ref());
+  w.destroy(effect, kEffectSeconds);
+}
+
+}  // namespace game
