@@ -58,11 +58,16 @@ void Spin::DoSpin() {
 void Spin::update() {
   engine::World& w = world();
   const float dt = w.deltaTime();
+  // A phase ends when its timer reaches 0, not only when it passes it: frames
+  // that add up to exactly 2.5 s must not leave the prize unpaid or the
+  // buttons covered for good.
+  bool stopped = false, shown = false;
   if (timer < 0) {
     timer += dt;
     spinCircle->setRotation(spinCircle->rotation() + kDegreesPerSecond * dt);
+    stopped = timer >= 0;
   }
-  if (timer > 0) {
+  if (stopped) {
     timer = 0;
     timer2 = -kResultSeconds;
     engine::ObjectRef effect =
@@ -71,8 +76,11 @@ void Spin::update() {
     w.destroy(effect, kEffectSeconds);
     SelectPrize();
   }
-  if (timer2 < 0) timer2 += dt;
-  if (timer2 > 0) {
+  if (timer2 < 0) {
+    timer2 += dt;
+    shown = timer2 >= 0;
+  }
+  if (shown) {
     timer2 = 0;
     moveAlongOwnX(*w.find("spinCostPlane"), -kPlaneAway);
     w.find("blockBottons")->setLocalPosition(kBlockerAway);

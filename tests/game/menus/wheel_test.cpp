@@ -112,6 +112,19 @@ TEST_F(WheelTest, ASpinShowsItsPrizeAfterTwoAndAHalfSecondsAndFreesTheButtonsAft
   EXPECT_NEAR(h.find("spinCostPlane").position().y, -2.2f, 1e-3);
 }
 
+// Frames that add up to exactly the 2.5 s of each phase still end it.
+TEST_F(WheelTest, QuarterSecondFramesStopTheWheelAndFreeTheButtons) {
+  existingProfile();
+  openAt({2026, 5, 1, 10, 0, 0});
+  const int before = resources();
+  wheel().DoSpin();
+  h.step(10, 0.25f);
+  EXPECT_GT(resources(), before);
+  h.step(10, 0.25f);
+  EXPECT_EQ(h.find("blockBottons").localPosition(), (engine::Vec3{0, 999, -3}));
+  EXPECT_EQ(wheel().timer2, 0);
+}
+
 // Each prize's picture sits under the pointer at the top for every angle the
 // wheel may stop at for it, and the grant is the prize of the angle.
 TEST_F(WheelTest, TheWheelStopsOnThePicturedPrizeAndGrantsIt) {
