@@ -53,11 +53,15 @@ TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
         // Parked far off on purpose: hidden the way the menu hides things.
         if (at.y < -1000 || at.y > screen.y + 1000 || at.x < -1000 || at.x > screen.x + 1000)
           continue;
-        float half = 0;
-        if (text)
-          half =
-              o->require<engine::TextLabel>().preferredWidth() / 2 * camera.pixelsPerUnit(screen);
-        EXPECT_TRUE(at.x - half >= 0 && at.x + half <= screen.x && at.y >= 0 && at.y <= screen.y)
+        // A text reaches from its position by its alignment.
+        float left = 0, right = 0;
+        if (text) {
+          const auto& label = o->require<engine::TextLabel>();
+          const float width = label.preferredWidth() * camera.pixelsPerUnit(screen);
+          left = label.alignment == "left" ? 0 : label.alignment == "right" ? width : width / 2;
+          right = width - left;
+        }
+        EXPECT_TRUE(at.x - left >= 0 && at.x + right <= screen.x && at.y >= 0 && at.y <= screen.y)
             << page << ": " << o->name() << " at " << at.x << "," << at.y;
       }
     }
