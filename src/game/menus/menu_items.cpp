@@ -1,11 +1,15 @@
 // The menu's owned weapons: adding, creating and removing items, the tiles of
 // the weapon list, selecting a tile and equipping it.
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/menus/items_scroll.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_layout.h"
+#include "game/menus/weapon_grid.h"
+#include "game/menus/weapon_tiers.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_collector.h"
 #include "game/profile/weapon_record.h"
@@ -13,19 +17,6 @@
 namespace game {
 
 namespace {
-
-// Tier tints of the tiles' frame sprites by weapon number, and the crafted one.
-constexpr engine::Color kTier2{0, 0.5f, 1, 0.3f};  // 15 and up
-constexpr engine::Color kTier3{1, 0, 1, 0.3f};     // 21 and up
-constexpr engine::Color kTier4{1, 0, 0, 0.3f};     // 25 and up
-constexpr engine::Color kCrafted{1, 0.5f, 0, 0.3f};
-
-// The grid: five tiles a row 1.5 apart, four rows; the rest are parked far below.
-constexpr float kTileStep = 1.5f;
-constexpr float kLastColumn = 7;
-constexpr float kLastRow = -5;
-constexpr float kParkedRow = -999;
-constexpr float kFirstOffset = 0.001f;
 
 constexpr std::string_view kKeptTile = "empty";
 
@@ -91,31 +82,29 @@ void Menu::UpdateItemsView() {
   for (const engine::ObjectRef& c : view.children())
     if (engine::Object* child = c.get(); child && child->name() != kKeptTile) w.destroy(c);
   const auto& catalogue = w.find("_WeaponCollector")->require<WeaponCollector>();
-  float dx = kFirstOffset, dy = kFirstOffset;
-  for (const std::string& key : listedKeys(items)) {
+  const std::vector<std::string> keys = listedKeys(items);
+  int listed = 0;
+  for (const std::string& key : keys) listed += key.empty() ? 0 : 1;
+  auto* scroll = view.get<itemsScroll>();
+  const int firstRow = scroll ? scroll->firstRowFor(listed) : 0;
+  if (scroll) scroll->showRows(listed);
+  int index = 0;
+  for (const std::string& key : keys) {
     if (key.empty()) continue;
     const WeaponRecord record(w.store().getString(key));
     const int number = record.weaponNumber();
     engine::ObjectRef picture = weaponTemplate(catalogue, number);
-    engine::ObjectRef tile = w.instantiate(itemPrefab, view.position() + engine::Vec3(dx, dy),
-                                           itemPrefab->rotation(), view.ref());
+    engine::ObjectRef tile =
+        w.instantiate(itemPrefab, view.position() + gridOffset(index++, firstRow),
+                      itemPrefab->rotation(), view.ref());
     for (const engine::ObjectRef& c : picture->children())
       if (c->name() == "weap2")
         tile->require<engine::SpriteRenderer>().art = c->require<engine::SpriteRenderer>().art;
-    if (record.crafted()) {
-      tintChildSprites(*tile, kCrafted);
-    } else {
-      if (number >= 15) tintChildSprites(*tile, kTier2);
-      if (number >= 21) tintChildSprites(*tile, kTier3);
-      if (number >= 25) tintChildSprites(*tile, kTier4);
-    }
+    if (record.crafted())
+      tintChildSprites(*tile, kCraftedTint);
+    else if (const auto tint = tierTint(number))
+      tintChildSprites(*tile, *tint);
     tile->setName(key);
-    dx += kTileStep;
-    if (dx > kLastColumn) {
-      dx = 0;
-      dy -= kTileStep;
-      if (dy < kLastRow) dy = kParkedRow;
-    }
   }
   if (engine::Object* tile = equippedTile()) weapSelect->setPosition(tile->position());
 }
@@ -145,6 +134,8 @@ void Menu::equipSelected() {
   weapon = w.store().getString(keys::kWeapon);
   UpdateItemsView();
   w.find("b_equip")->setPosition(kEquipParked);
+  // The details follow at once, so the weapon now equipped cannot be removed.
+  w.sendMessage(w.find("itemsCharacteristics"), "SetSelected", selectedItem);
 }
 
 }  // namespace game

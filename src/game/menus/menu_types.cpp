@@ -5,6 +5,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/menu.h"
 #include "game/menus/screen_types.h"
+#include "game/menus/weapon_screen_types.h"
 #include "game/profile/wallet.h"
 
 namespace game {
@@ -89,6 +90,7 @@ void registerMenuTypes() {
   });
   registerMainMenuTypes();
   registerCharacterAndSkinTypes();
+  registerWeaponScreenTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#include "game/menus/item_shop_weapon.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/parse.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/menus/menu.h"
+#include "game/menus/menu_layout.h"
+#include "game/menus/weapon_tiers.h"
+#include "game/profile/keys.h"
+#include "game/profile/weapon_collector.h"
+
+namespace game {
+
+void itemShopWeapon::start() {
+  engine::World& w = world();
+  engine::Object* background = object().child("bgWeapon");
+  if (!background) throw engine::MissingReference("a shop slot has no \"bgWeapon\"");
+  sdwWeapon = background->ref();
+  weapNum = w.store().getInt(prefsName);
+  const auto& catalogue = w.find("_WeaponCollector")->require<WeaponCollector>();
+  for (const engine::ObjectRef& c : weaponTemplate(catalogue, weapNum)->children())
+    if (c->name() == "weap2")
+      object().require<engine::SpriteRenderer>().art = c->require<engine::SpriteRenderer>().art;
+  price = engine::element(catalogue.weaponPrice, weapNum);
+  textPrice->require<engine::TextLabel>().text = std::to_string(price);
+  if (const auto tint = tierTint(weapNum))
+    sdwWeapon->require<engine::SpriteRenderer>().color = *tint;
+}
+
+void itemShopWeapon::BuyItem() {
+  engine::World& w = world();
+  if (w.store().getInt(keys::kGem) < price) {
+    w.find("ShopMenu")->setLocalPosition({0, kResourcesStrip, 0});
+    return;
+  }
+  Menu& menu = w.find("Menu")->require<Menu>();
+  menu.SetGoldGem(0, -price);
+  menu.AddWeaponItem(weapNum);
+  w.destroy(object().ref());
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// One slot of the weapon shop: the weapon number in the profile key
+// prefsName, its picture, its gem price from the catalogue and its
+// background tinted by tier. Its child button "b_buyWeap" buys it (BuyItem);
+// a bought slot is gone until the menu loads again.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class itemShopWeapon : public engine::Component {
+ public:
+  std::string prefsName;  // "weaponShop1" to "weaponShop4"
+  engine::ObjectRef textPrice;
+  int price = 0;
+  int weapNum = 0;
+  engine::ObjectRef sdwWeapon;  // the child "bgWeapon"
+
+  void start() override;
+  // Too few gems open the shop's gem page instead.
+  void BuyItem();
+};
+
+}  // namespace game

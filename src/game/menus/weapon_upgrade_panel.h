@@ -1,0 +1,42 @@
+#pragma once
+// The upgrade panel, copied from the menu's template under "0.weapon" by
+// "b_upgrade": spends runes (or scrolls) and gold on one owned weapon, each
+// upgrade adding a fixed vector to its record field by field. Reads its own
+// touches: the rune choices and "b_close" are tagged "Rune", the two upgrade
+// buttons "Button" while they can be paid.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class weaponUpgradePanel : public engine::Component {
+ public:
+  std::string itemName;  // the weapon's item key
+  int runeReq = 0;       // runes a rune upgrade costs; gold is 1000 times this
+  std::string selectedRune;
+  engine::ObjectRef runeSelectBg;
+  engine::ObjectRef upgradeButtonPanel;
+  std::string curRunePrefName;  // the resource the selected rune spends
+  std::string itemHash;         // the selected rune's increment
+
+  void start() override;
+  void update() override;
+
+  void SetUpgradePanel(const std::string& ss);
+  void SetRunesCount();
+  void CheckUpdateButton();
+  // Adds the increment to the record under itemName and logs the result.
+  void AddStatsToItem(const std::string& fullItem);
+
+ private:
+  engine::Object& part(std::string_view name) const;
+  void touched(engine::Object& hit);
+  // Pays and applies one upgrade; a record that cannot take it costs nothing.
+  void upgrade(std::string_view resource, int amount, int gold, const std::string& increment,
+               bool fire);
+  void refresh();
+};
+
+}  // namespace game
