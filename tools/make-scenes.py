@@ -378,6 +378,14 @@ STORY = {
               spare=[(18, (-18, 9))]),
 }
 
+# The first two levels are lessons: their hints, sounds and chains are a part
+# of their own (assets/scenes/parts/tutorials/), and the camera carries what
+# the lesson needs on it (level 2's script; level 1's sound of the opponent).
+LESSONS = {
+    1: ("tutorials/level1", [{"type": "AudioSource", "clip": "aggressive", "loop": True}]),
+    2: ("tutorials/level2", [{"type": "TUTORIAL2"}]),
+}
+
 # ---------------------------------------------------------------------------
 # The shared layouts: where the hero starts, the lone bot of the one against
 # one, the four bots of the five-fighter arenas, survival's spawn points
@@ -650,7 +658,7 @@ def backdrop_objects(arena, seed):
     return {"name": "Backdrop", "position": [0, 0, 50], "children": kids}
 
 
-def camera(arena, hero, extra_children=None):
+def camera(arena, hero, extra_children=None, extra_components=None):
     min_x, max_x, min_y, max_y = arena.camera_bounds()
     cam = {"template": "match/main_camera",
            # Where the hero stands plus the lift: the camera keeps this offset.
@@ -661,6 +669,8 @@ def camera(arena, hero, extra_children=None):
                    "CameraMovement.minY": num(min_y), "CameraMovement.maxY": num(max_y)}}
     if extra_children:
         cam["children"] = extra_children
+    if extra_components:
+        cam["components"] = extra_components
     return cam
 
 
@@ -704,7 +714,9 @@ def story_scene(level, s):
     check_clear(arena, "the first enemy", s.at, FIGHTER_BOX)
     for i, sp in enumerate(s.spawns):
         check_clear(arena, f"spawn{i + 1}", sp, FIGHTER_BOX)
-    objects = [camera(arena, s.hero), backdrop_objects(arena, level), block_objects(arena)]
+    lesson, lesson_camera = LESSONS.get(level, (None, None))
+    objects = [camera(arena, s.hero, extra_components=lesson_camera),
+               backdrop_objects(arena, level), block_objects(arena)]
     objects += hero_objects(s.hero)
     names = ["BOT"] + [f"BOT{i + 1}" for i in range(1, len(s.enemies))]
     bodies = [n + "/_BodyMain" for n in names]
@@ -743,7 +755,8 @@ def story_scene(level, s):
         ("rolled" if e.rolled else f"D{e.difficult} w{e.weapon:02d}")
         + (" throws" if e.drop else "") for e in s.enemies)
     header = [f"Story level {level}: {arena.title}. Enemies in order: {lineup}."]
-    write(f"scenes/story_{level:02d}.json", header, {"include": FIGHT_PARTS, "objects": objects})
+    parts = FIGHT_PARTS + ([lesson] if lesson else [])
+    write(f"scenes/story_{level:02d}.json", header, {"include": parts, "objects": objects})
     return f"story_{level:02d}.json"
 
 

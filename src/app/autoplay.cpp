@@ -15,6 +15,7 @@
 #include "game/opponents/bot_move_pivot.h"
 #include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
+#include "game/tutorials/lesson_pilot.h"
 
 namespace app {
 
@@ -44,7 +45,8 @@ void Autoplay::enterStoryLevel(engine::Store& store, const std::string& scene) {
 
 void Autoplay::afterFrame() {
   engine::World& world = runtime_.world();
-  if (!piloted_) {
+  // A lesson is answered by hand first: the brain takes over once it is done.
+  if (!piloted_ && !lesson_.answer(world, runtime_.input())) {
     engine::ObjectRef pivot = runtime_.catalog().loadTemplate(world, "fight/bot_pivot");
     world.guardedCall("autoplay", [&] { game::enableAutoplay(world, difficulty_, pivot); });
     piloted_ = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "game/tutorials/lesson_pilot.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ class Autoplay {
   double nextLook_ = 0;
 
   Runtime& runtime_;
+  game::LessonPilot lesson_;  // answers a lesson's hints before the brain takes over
   bool piloted_ = false;
   int difficulty_;
   double endedAt_ = -1;

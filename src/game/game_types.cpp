@@ -11,6 +11,7 @@
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
 #include "game/rewards/progress_reward_types.h"
+#include "game/tutorials/tutorial_types.h"
 #include "game/widgets/widget_types.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerGameTypes() {
   registerWidgetTypes();
   registerWeaponTypes();
   registerOpponentTypes();
+  registerTutorialTypes();
 }
 
 }  // namespace game

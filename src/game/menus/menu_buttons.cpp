@@ -123,7 +123,8 @@ void Menu::HitButton(engine::ObjectRef hit) {
   if (name == "b_play") {
     store.setInt(keys::kGameModes, 1);
     interstitial();
-    w.requestScene(sceneNameLoad);
+    // The first level is reached through the intro, which fades into it.
+    w.requestScene(sceneNameLoad == "1" ? "Intro" : sceneNameLoad);
   }
   // "b_rateIt" and "b_notNow" belong to the rating prompt.
   if (name == "b_insta") {

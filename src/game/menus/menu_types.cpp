@@ -13,7 +13,7 @@ namespace game {
 namespace {
 // The fights the play buttons may load.
 std::vector<std::string> menuScenes() {
-  std::vector<std::string> scenes = {"TrainingRoom"};
+  std::vector<std::string> scenes = {"TrainingRoom", "Intro"};
   for (int level = 1; level <= 24; ++level) scenes.push_back(std::to_string(level));
   for (int d = 1; d <= 5; ++d)
     for (const char* kind : {"Survival", "multiplayer1v1", "multiplayer5", "multiplayer5nw"})

@@ -1,0 +1,15 @@
+#pragma once
+// The intro's last moment: on a full-screen sprite, after 3 s it fades the
+// screen to black over 1 s and then loads the first story level.
+#include "engine/core/component.h"
+
+namespace game {
+
+class firstBattleOff : public engine::Component {
+ public:
+  float timer = -3;  // s of game time; the fade runs from 0 to 1
+
+  void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/tutorials/lesson_cues.h"
+
+#include <SDL_scancode.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/input/joystick.h"
+#include "game/fight/camera_lookup.h"
+
+namespace game::lesson {
+namespace {
+constexpr float kGlideRate = 2.5f;  // share of the gap per real second
+}  // namespace
+
+bool continuePressed(engine::World& w) {
+  const auto* input = w.module<engine::Input>();
+  if (!input) return false;
+  return input->touchBegan() || input->keyPressed(SDL_SCANCODE_SPACE) ||
+         input->keyPressed(SDL_SCANCODE_RETURN);
+}
+
+bool steering(engine::World& w) {
+  const auto* input = w.module<engine::Input>();
+  if (!input) return false;
+  if (input->touchHeld() || input->axis("Horizontal") != 0 || input->axis("Vertical") != 0)
+    return true;
+  // A thumb on the stick is the canvas's touch, not the scene's.
+  engine::Object* stick = w.tryFind("Joystick").get();
+  auto* joystick = stick ? stick->get<engine::Joystick>() : nullptr;
+  return joystick && joystick->held();
+}
+
+void playSoundOf(const engine::Object* object) {
+  if (auto* source = object ? object->get<engine::AudioSource>() : nullptr) source->play();
+}
+
+void playSound(engine::World& w, std::string_view name) {
+  playSoundOf(w.tryFind(name).get());
+}
+
+void stopSound(engine::World& w, std::string_view name) {
+  engine::Object* object = w.tryFind(name).get();
+  if (auto* source = object ? object->get<engine::AudioSource>() : nullptr) source->stop();
+}
+
+void glideCamera(engine::World& w, engine::Vec3 to) {
+  engine::Object& camera = requireMainCamera(w);
+  const float t = std::clamp(kGlideRate * realDelta(w), 0.0f, 1.0f);
+  const engine::Vec3 from = camera.position();
+  camera.setPosition(from + (to - from) * t);
+}
+
+float realDelta(engine::World& w) {
+  return w.time().realDeltaTime;
+}
+
+}  // namespace game::lesson

@@ -1,0 +1,48 @@
+#include "game/tutorials/tutorial1.h"
+
+#include "engine/core/world.h"
+#include "game/tutorials/lesson_cues.h"
+#include "game/tutorials/marked_place.h"
+
+namespace game {
+namespace {
+constexpr float kReadSeconds = 2.5f;  // real time before a press counts
+}  // namespace
+
+void TUTORIAL1::awake() {
+  engine::World& w = world();
+  botBody->setActive(false);
+  tapToContin = w.find("tapToContin");
+  tapToContin->setActive(false);
+  tut2 = w.find("tutorial2");
+  tut2->setActive(false);
+}
+
+void TUTORIAL1::update() {
+  engine::World& w = world();
+  if (step == 0) {
+    if (!lesson::atMarkedPlace(*HeroBody)) return;
+    step = 1;
+    w.setTimeScale(0);
+    w.destroy(w.find("ARROW_move"));
+    w.destroy(w.find("tutorial1"));
+    botBody->setActive(true);
+    tut2->setActive(true);
+    return;
+  }
+  timer += lesson::realDelta(w);
+  if (step == 1) {
+    if (timer > kReadSeconds) {
+      step = 2;
+      tapToContin->setActive(true);
+    }
+    return;
+  }
+  if (!lesson::continuePressed(w)) return;
+  w.setTimeScale(1);
+  w.destroy(tut2);
+  // Finished: it stays in the scene and leaves the game speed alone.
+  setEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/tutorials/tutorial1_new.h"
+
+#include "engine/core/world.h"
+#include "engine/input/joystick.h"
+#include "game/fight/camera_lookup.h"
+#include "game/tutorials/lesson_cues.h"
+#include "game/tutorials/marked_place.h"
+
+namespace game {
+namespace {
+constexpr engine::Vec3 kOpponentView{-14.5f, 6.5f, -5};  // where the camera shows him
+constexpr float kCameraZ = -10;
+constexpr float kGlideOutSeconds = 1.05f;
+constexpr float kGlideBackSeconds = 1.5f;
+constexpr float kReadSeconds = 2.5f;  // real time before a press counts
+}  // namespace
+
+void TUTORIAL1new::awake() {
+  engine::World& w = world();
+  botBody->setActive(false);
+  tapToContin = w.find("tapToContin");
+  tapToContin->setActive(false);
+  Joystick = w.find("Joystick");
+  tut2 = w.find("tutorial2");
+  tut2->setActive(false);
+  weapSword->setActive(false);
+  timer3 = -1;
+  tutorial1 = w.find("tutorial1");
+}
+
+void TUTORIAL1new::update() {
+  engine::World& w = world();
+  const float dt = lesson::realDelta(w);
+  switch (step) {
+    case 0:
+      waitForPlace();
+      return;
+    case 1:
+      lesson::glideCamera(w, kOpponentView);
+      timer2 += dt;
+      if (timer2 > kGlideOutSeconds) {
+        step = 2;
+        weapSword->setActive(true);
+        lesson::playSoundOf(weapSword.get());
+        lesson::playSoundOf(mainCameraObject(w));
+        lesson::stopSound(w, "s_ambient");
+      }
+      return;
+    case 2: {
+      timer3 += dt;
+      const engine::Vec3 hero = HeroBody->position();
+      if (timer3 > 0) lesson::glideCamera(w, {hero.x, hero.y, kCameraZ});
+      if (timer3 > kGlideBackSeconds) {
+        lesson::playSound(w, "s_dialog");
+        tut2->setActive(true);
+        weapSword->setActive(false);
+        step = 3;
+      }
+      return;
+    }
+    case 3:
+    case 4:
+      timer += dt;
+      if (step == 3) {
+        if (timer > kReadSeconds) {
+          step = 4;
+          tapToContin->setActive(true);
+        }
+        return;
+      }
+      pressed();
+      return;
+    default:
+      return;
+  }
+}
+
+void TUTORIAL1new::waitForPlace() {
+  engine::World& w = world();
+  tutorial1->setActive(!lesson::steering(w));
+  if (!lesson::atMarkedPlace(*HeroBody)) return;
+  step = 1;
+  w.setTimeScale(0);
+  w.destroy(w.find("ARROW_move"));
+  w.destroy(tutorial1);
+  botBody->setActive(true);
+}
+
+void TUTORIAL1new::pressed() {
+  engine::World& w = world();
+  if (!lesson::continuePressed(w)) return;
+  lesson::playSound(w, "s_click");
+  Joystick->require<engine::Joystick>().stayVisible = true;
+  w.setTimeScale(1);
+  w.destroy(tut2);
+  step = 5;
+}
+
+}  // namespace game

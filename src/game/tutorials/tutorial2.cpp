@@ -1,0 +1,100 @@
+#include "game/tutorials/tutorial2.h"
+
+#include "engine/core/world.h"
+#include "game/tutorials/lesson_cues.h"
+
+namespace game {
+namespace {
+constexpr float kFirstWordAfter = 0.7f;    // s of game time
+constexpr float kFirstReadSeconds = 1.7f;  // real time before a press counts
+constexpr float kSecondWordAfter = 2;      // s of game time after the drop
+constexpr float kSecondReadSeconds = 2;    // real time before a press counts
+
+engine::ObjectRef findHidden(engine::World& w, std::string_view name) {
+  engine::ObjectRef found = w.find(name);
+  found->setActive(false);
+  return found;
+}
+}  // namespace
+
+void TUTORIAL2::awake() {
+  engine::World& w = world();
+  canvButton = w.find("ButtonReleaseWeap");
+  weaponArrow = findHidden(w, "weaponArrow");
+  BOT = findHidden(w, "BOT");
+  tapContin1 = findHidden(w, "tapContin1");
+  tapContin2 = findHidden(w, "tapContin2");
+  tutor1 = findHidden(w, "tutorial1");
+  tutor3 = findHidden(w, "tutorial3");
+  tapReleaseHand = findHidden(w, "tapReleaseHand");
+}
+
+void TUTORIAL2::update() {
+  engine::World& w = world();
+  if (timer1 == 0) canvButton->setActive(false);
+  timer1 += w.deltaTime();
+  switch (step) {
+    case 0:
+      if (timer1 > kFirstWordAfter) {
+        step = 1;
+        lesson::playSound(w, "s_dialog");
+        tutor1->setActive(true);
+        w.setTimeScale(0);
+      }
+      return;
+    case 1:
+      timer2 += lesson::realDelta(w);
+      if (timer2 > kFirstReadSeconds) {
+        step = 2;
+        tapContin1->setActive(true);
+      }
+      return;
+    case 2:
+      if (!lesson::continuePressed(w)) return;
+      lesson::playSound(w, "s_click");
+      w.setTimeScale(1);
+      step = kWaitsForDrop;
+      tapReleaseHand->setActive(true);
+      tutor1->setActive(false);
+      canvButton->setActive(true);
+      return;
+    case 3:
+      tapReleaseHand->setActive(false);
+      step = 4;
+      return;
+    case 4:
+      timer3 += w.deltaTime();
+      if (timer3 > kSecondWordAfter) {
+        step = 5;
+        tutor3->setActive(true);
+        lesson::playSound(w, "s_dialog");
+        w.setTimeScale(0);
+      }
+      return;
+    case 5:
+      timer4 += lesson::realDelta(w);
+      if (timer4 > kSecondReadSeconds) {
+        step = 6;
+        tapContin2->setActive(true);
+      }
+      return;
+    case 6:
+      if (!lesson::continuePressed(w)) return;
+      lesson::playSound(w, "s_click");
+      lesson::stopSound(w, "s_ambient");
+      lesson::playSound(w, "s_agressive");
+      w.setTimeScale(1);
+      tutor3->setActive(false);
+      weaponArrow->setActive(true);
+      step = kWaitsForPickUp;
+      return;
+    case 7:
+      BOT->setActive(true);
+      step = 8;
+      return;
+    default:  // 99 and 999 wait for the player; 8 is the end
+      return;
+  }
+}
+
+}  // namespace game

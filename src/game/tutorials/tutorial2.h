@@ -1,0 +1,37 @@
+#pragma once
+// The second lesson, on the main camera of level 2: a word about letting the
+// weapon go, then the drop hint until the player drops it (the dropped weapon
+// stays stuck for good), a word about fetching another, the arrow over the
+// marked weapon, and the opponent's entry once it is picked up. The first
+// drop moves step 99 to 3 (Controll.ReleaseWeapon); picking up the marked
+// weapon moves 999 to 7 (weaponArrow).
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class TUTORIAL2 : public engine::Component {
+ public:
+  static constexpr int kWaitsForDrop = 99;
+  static constexpr int kWaitsForPickUp = 999;
+
+  engine::ObjectRef tutor1;
+  engine::ObjectRef tutor3;
+  engine::ObjectRef tapContin1;
+  engine::ObjectRef tapContin2;
+  engine::ObjectRef canvButton;  // the drop button
+  engine::ObjectRef tapReleaseHand;
+  engine::ObjectRef weaponArrow;
+  engine::ObjectRef BOT;  // the opponent
+  // 0, 1, 2, 99, 3, 4, 5, 6, 999, 7, 8 (finished), in that order.
+  int step = 0;
+  float timer1 = 0;  // s of game time since the start
+  float timer3 = 0;  // s of game time after the drop
+  float timer2 = 0;  // s of real time the first word has been up
+  float timer4 = 0;  // s of real time the second word has been up
+
+  void awake() override;
+  void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/tutorials/tutorial_one.h"
+
+#include "engine/core/world.h"
+
+namespace game {
+
+void tutorialOne::update() {
+  for (const engine::ObjectRef& item : items)
+    if (item->position().x > posX) return;
+  engine::World& w = world();
+  if (engine::Object* next = nextObject.get()) next->setActive(true);
+  if (destObject.get()) w.destroy(destObject);
+  w.destroy(object().ref());
+  setEnabled(false);
+}
+
+}  // namespace game

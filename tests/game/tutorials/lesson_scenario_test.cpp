@@ -1,0 +1,153 @@
+// The first two levels played as a newcomer at a keyboard would: the intro
+// into level 1, the arrow keys to the marked place and Space past the word;
+// in level 2 the weapon picked up, dropped with a right-click, the marked
+// hatchet fetched, and the opponent's entry.
+#include <SDL_scancode.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/joystick.h"
+#include "game/fight/controll.h"
+#include "game/fight/weapon_main.h"
+#include "game/profile/first_start.h"
+#include "game/tutorials/tutorial1_new.h"
+#include "game/tutorials/tutorial2.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct Lesson : ::testing::Test {
+  support::Harness h{1};
+  Lesson() { game::ensureFirstStart(h.runtime().store(), h.world().random()); }
+
+  engine::Object& body() { return *h.find("HERO").child("_BodyMain"); }
+  bool shown(const char* name) { return static_cast<bool>(h.world().tryFind(name)); }
+
+  void keys(engine::Vec2 d) {
+    engine::Input& in = h.input();
+    in.injectKey(SDL_SCANCODE_RIGHT, d.x > 0.3f);
+    in.injectKey(SDL_SCANCODE_LEFT, d.x < -0.3f);
+    in.injectKey(SDL_SCANCODE_UP, d.y > 0.3f);
+    in.injectKey(SDL_SCANCODE_DOWN, d.y < -0.3f);
+  }
+  void steerTo(engine::Vec2 to) {
+    const engine::Vec2 d = to - body().position().xy();
+    keys(d * (1 / std::max(d.length(), 1e-3f)));
+  }
+  void space() {
+    h.input().injectKey(SDL_SCANCODE_SPACE, true);
+    h.step(1, kFrame);
+    h.input().injectKey(SDL_SCANCODE_SPACE, false);
+    h.step(1, kFrame);
+  }
+  // Steps until done() or the frames run out; false when they ran out.
+  template <class Done, class Each>
+  bool until(Done done, Each each, int frames = 60 * 60) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      each();
+      h.step(1, kFrame);
+    }
+    return done();
+  }
+  template <class Done>
+  bool until(Done done, int frames = 60 * 60) {
+    return until(
+        done, [] {}, frames);
+  }
+  engine::Object* looseWeapon() {
+    engine::Object* best = nullptr;
+    for (const engine::ObjectRef& ref : h.world().findAllWithTag("WeaponFree")) {
+      engine::Object* w = ref.get();
+      if (!w || w->require<game::WeaponMain>().player) continue;
+      if (!best || engine::distance(w->position(), body().position()) <
+                       engine::distance(best->position(), body().position()))
+        best = w;
+    }
+    return best;
+  }
+};
+
+TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
+  ASSERT_TRUE(h.load("Intro"));
+  ASSERT_TRUE(until([&] { return h.world().sceneName() == "1"; }, 60 * 6));
+  h.step(1, kFrame);
+  auto& lesson = h.find("_Lesson").require<game::TUTORIAL1new>();
+  EXPECT_TRUE(shown("tutorial1")) << "the movement hint greets the player";
+  EXPECT_TRUE(shown("ARROW_move"));
+  EXPECT_FALSE(shown("BOT")) << "the opponent waits hidden";
+
+  ASSERT_TRUE(until([&] { return lesson.step == 1; }, [&] { steerTo({-20, 3.5f}); }));
+  keys({});
+  EXPECT_EQ(h.world().timeScale(), 0);
+  EXPECT_FALSE(shown("ARROW_move"));
+  EXPECT_TRUE(shown("BOT"));
+
+  ASSERT_TRUE(until([&] { return lesson.step == 3; }));
+  EXPECT_TRUE(shown("tutorial2"));
+  EXPECT_FALSE(shown("weapSword"));
+  for (int i = 0; i < 4; ++i) space();  // while the word is read: ignored
+  EXPECT_EQ(lesson.step, 3);
+  ASSERT_TRUE(until([&] { return shown("tapToContin"); }));
+  space();
+  EXPECT_EQ(lesson.step, 5);
+  EXPECT_EQ(h.world().timeScale(), 1);
+  EXPECT_FALSE(shown("tutorial2"));
+  EXPECT_TRUE(h.find("Joystick").require<engine::Joystick>().stayVisible);
+  space();  // a finished lesson leaves the game speed alone
+  h.world().setTimeScale(0);
+  space();
+  EXPECT_EQ(h.world().timeScale(), 0);
+}
+
+TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
+  ASSERT_TRUE(h.load("2"));
+  auto& lesson = h.find("Main Camera").require<game::TUTORIAL2>();
+  EXPECT_FALSE(shown("BOT"));
+  ASSERT_TRUE(until([&] { return lesson.step == 1; }));
+  EXPECT_TRUE(shown("tutorial1"));
+  EXPECT_EQ(h.world().timeScale(), 0);
+  space();
+  EXPECT_EQ(lesson.step, 1) << "a press while the word is read is ignored";
+  ASSERT_TRUE(until([&] { return shown("tapContin1"); }));
+  space();
+  ASSERT_EQ(lesson.step, game::TUTORIAL2::kWaitsForDrop);
+  EXPECT_TRUE(shown("tapReleaseHand"));
+
+  auto& control = body().require<game::Controll>();
+  ASSERT_TRUE(until([&] { return static_cast<bool>(control.weapon); },
+                    [&] {
+                      if (engine::Object* w = looseWeapon()) steerTo(w->position().xy());
+                    }));
+  keys({});
+  engine::ObjectRef dropped = control.weapon;
+  h.input().injectSecondary(true);
+  h.step(2, kFrame);
+  h.input().injectSecondary(false);
+  ASSERT_TRUE(until([&] { return lesson.step == 5; }));
+  EXPECT_FALSE(shown("tapReleaseHand"));
+  EXPECT_EQ(dropped->require<game::WeaponMain>().player, dropped) << "stuck for good";
+  EXPECT_TRUE(shown("tutorial3"));
+  ASSERT_TRUE(until([&] { return shown("tapContin2"); }));
+  space();
+  ASSERT_EQ(lesson.step, game::TUTORIAL2::kWaitsForPickUp);
+  EXPECT_TRUE(shown("weaponArrow"));
+
+  engine::Object& hatchet = h.find("w02_hatchet");
+  // From above: the hatchet lies on a plank.
+  ASSERT_TRUE(until([&] { return lesson.step == 8; },
+                    [&] {
+                      steerTo(hatchet.position().xy() + engine::Vec2{0, 1});
+                    }));
+  keys({});
+  EXPECT_EQ(control.weapon, hatchet.ref());
+  EXPECT_TRUE(shown("BOT")) << "the opponent enters";
+  EXPECT_FALSE(shown("weaponArrow"));
+  h.step(3, kFrame);
+  EXPECT_TRUE(shown("hintFight")) << "his arrival brings a word";
+}
+
+}  // namespace
