@@ -17,7 +17,9 @@ void StorySpawnEnemy::update() {
 }
 
 void StorySpawnEnemy::ChechSpawns() {
-  const engine::Vec3 player = hero->parent()->position();
+  // The body, not the root: a fighter's root stays where it started while
+  // its body goes wherever the fight takes it.
+  const engine::Vec3 player = hero->position();
   const float far1 = engine::distance(player, spawn1->position());
   const float far2 = engine::distance(player, spawn2->position());
   const engine::Object& spawn = far1 > far2 ? *spawn1 : *spawn2;

@@ -52,7 +52,7 @@ TEST_F(StorySpawn, BringsTheNextEnemyToTheFartherSpawnPoint) {
   EXPECT_TRUE(enemies[1].root->activeSelf());
   EXPECT_EQ(enemies[1].root->position(), spawn2->position()) << "a tie goes to spawn2";
 
-  hero.root->setPosition({8, 0, 0});
+  hero.body->setPosition({8, 0, 0});  // the root stays where the fighter started
   kill(enemies[1]);
   frames(2);  // the dead copy of the first entry is passed over
   EXPECT_EQ(spawner->numEnemy, 3);
