@@ -1,7 +1,8 @@
 // The first story level is for newcomers: the hero steered only with the
-// arrow keys, the simplest way a new player fights (pick up the marked weapon
-// lying at hand, run at the opponent, then go round in circles so the weapon
-// swings), wins it.
+// keys, the simplest way a new player fights (fly to the place the lesson's
+// arrow marks, Space past the opponent's word, pick up the weapon lying at
+// hand, run at the opponent, then go round in circles so the weapon swings),
+// wins it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kMaxFrames = 60 * 180;  // three minutes
 constexpr float kCloseIn = 3.5f;      // m: near enough to start circling
 constexpr float kTurn = 0.15f;        // s per eighth of a circle
+constexpr engine::Vec2 kMarkedPlace{-20, 3.5f};  // where the lesson's arrow points
 
 engine::Object* opponent(engine::World& world) {
   for (const engine::ObjectRef& root : world.roots()) {
@@ -61,7 +63,11 @@ TEST(FirstLevel, IsWonWithTheArrowKeysAlone) {
       engine::Object* weapon = nullptr;
       if (body && !body->require<game::Controll>().weapon)
         weapon = nearestFreeWeapon(h.world(), *body);
-      if (body && weapon) {
+      h.input().injectKey(SDL_SCANCODE_SPACE, h.world().tryFind("tapToContin") && i % 2 == 0);
+      if (body && h.world().tryFind("ARROW_move")) {
+        const engine::Vec2 d = kMarkedPlace - body->position().xy();
+        press(h.input(), d * (1 / std::max(d.length(), 1e-3f)));
+      } else if (body && weapon) {
         const engine::Vec2 d = (weapon->position() - body->position()).xy();
         press(h.input(), d * (1 / std::max(d.length(), 1e-3f)));
       } else if (body && enemy) {

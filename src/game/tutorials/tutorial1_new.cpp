@@ -20,7 +20,6 @@ void TUTORIAL1new::awake() {
   botBody->setActive(false);
   tapToContin = w.find("tapToContin");
   tapToContin->setActive(false);
-  Joystick = w.find("Joystick");
   tut2 = w.find("tutorial2");
   tut2->setActive(false);
   weapSword->setActive(false);
@@ -90,6 +89,9 @@ void TUTORIAL1new::pressed() {
   engine::World& w = world();
   if (!lesson::continuePressed(w)) return;
   lesson::playSound(w, "s_click");
+  // Found now: the match controller keeps the stick hidden until the fight
+  // starts, and the fight has started by the time the player got here.
+  Joystick = w.find("Joystick");
   Joystick->require<engine::Joystick>().stayVisible = true;
   w.setTimeScale(1);
   w.destroy(tut2);

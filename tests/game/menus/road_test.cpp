@@ -7,6 +7,7 @@
 
 #include "game/fight/stats.h"
 #include "game/opponents/bot_brain.h"
+#include "game/tutorials/lesson_pilot.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -40,17 +41,25 @@ class RoadTest : public MenuTest {
   // Runs frames until the scene changes (the load happens at a frame's end).
   void waitForScene() {
     const std::string from = h.world().sceneName();
-    for (int i = 0; i < 3 * kSecond && h.world().sceneName() == from; ++i) h.step(1);
+    for (int i = 0; i < 6 * kSecond && h.world().sceneName() == from; ++i) h.step(1);
     h.step(2);
+  }
+  // The first two levels are lessons: their hints are answered first, as a
+  // self-playing run answers them.
+  void passTheLesson() {
+    game::LessonPilot pilot;
+    for (int i = 0; i < 120 * kSecond && pilot.answer(h.world(), h.input()); ++i) h.step(1);
   }
 };
 
 TEST_F(RoadTest, AStoryFightFromTheMenuBackToTheMenuWithWhatItPaid) {
   openMenu();
   press("b_play");
+  ASSERT_EQ(h.world().sceneName(), "Intro") << "the first level begins with the intro";
   waitForScene();
   ASSERT_EQ(h.world().sceneName(), "1");
   EXPECT_EQ(store().getInt(game::keys::kGameModes), 1);
+  passTheLesson();
   h.step(5 * kSecond);  // the countdown
   winTheFight();
   const int paidGold = gold();
@@ -66,6 +75,7 @@ TEST_F(RoadTest, AStoryFightFromTheMenuBackToTheMenuWithWhatItPaid) {
   press("b_play");
   waitForScene();
   ASSERT_EQ(h.world().sceneName(), "2");
+  passTheLesson();  // its opponent enters at its end
   h.step(5 * kSecond);
   winTheFight();
   pressOnPanel("b_nextLevel");
