@@ -19,7 +19,7 @@ class TUTORIAL1new : public engine::Component {
   engine::ObjectRef HeroBody;   // set in the scene: the player's "_BodyMain"
   engine::ObjectRef botBody;    // set in the scene: the opponent
   engine::ObjectRef weapSword;  // set in the scene: shown with its sound
-  engine::ObjectRef Joystick;  // found when the lesson ends
+  engine::ObjectRef Joystick;   // found when the lesson ends
   engine::ObjectRef tutorial1;  // the movement hint
   float timer = 0;              // s of real time in steps 3 and 4
   float timer2 = 0;             // s of real time in step 1

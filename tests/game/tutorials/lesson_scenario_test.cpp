@@ -150,4 +150,17 @@ TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
   EXPECT_TRUE(shown("hintFight")) << "his arrival brings a word";
 }
 
+TEST_F(Lesson, ADropBeforeTheDropHintDoesNotMoveLevelTwoOn) {
+  ASSERT_TRUE(h.load("2"));
+  auto& lesson = h.find("Main Camera").require<game::TUTORIAL2>();
+  ASSERT_TRUE(until([&] { return lesson.step == 2; }));
+  auto& control = body().require<game::Controll>();
+  engine::Object* weapon = looseWeapon();
+  ASSERT_TRUE(weapon);
+  control.SetWeapon(weapon->ref());
+  control.ReleaseWeapon();
+  EXPECT_EQ(lesson.step, 2);
+  EXPECT_FALSE(weapon->require<game::WeaponMain>().player) << "it can be picked up again";
+}
+
 }  // namespace
