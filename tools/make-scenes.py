@@ -162,7 +162,7 @@ ARENAS = {
     # x = -25 and above y = 2; the opponent waits on the high ledge.
     "1": Arena("Training Yard", "dusk", -36, -4, F, 11, [
         plat(-20, 1.5, 7), plat(-11, 3.5, 9), ground(-8, -4, -3.5, F)]),
-    # A low step at each end and a plank in the middle with a second weapon.
+    # A low step at each end, a plank in the middle and a low one near the start.
     "2": Arena("Old Bridge", "forest", -30, 6, F, 10, [
         ground(-30, -26, -3.5, F), ground(2, 6, -3.5, F), plat(-8, 1.5, 8), plat(-19, -1, 5)]),
     # A long walkway over two stumps of columns.
@@ -313,8 +313,9 @@ class Story:
 STORY = {
     1: Story(hero=(-31, -2.5), at=(-11, 5.5), spawns=((-7, 0), (-32, 1)),
              enemies=[plain(0, 0)]),
+    # The lesson's marked weapon lies on the low plank, in sight of the start.
     2: Story(hero=(-24, -2.5), at=(1, -1.5), spawns=((3, 0.5), (-27, 0.5)),
-             enemies=[plain(1, 1)], spare=[(2, (-8, 2.5))]),
+             enemies=[plain(1, 1)], spare=[(2, (-19, 0))]),
     3: Story(hero=(-28, -2.5), at=(9, -2.5), spawns=((10, 3), (-30, 3)),
              enemies=[plain(1, 1), plain(2, 2, 1)]),
     4: Story(hero=(-28, -2.5), at=(6, 1), spawns=((6, 1), (-36, 1)),
