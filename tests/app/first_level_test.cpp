@@ -17,9 +17,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kMaxFrames = 60 * 180;  // three minutes
-constexpr float kCloseIn = 3.5f;      // m: near enough to start circling
-constexpr float kTurn = 0.15f;        // s per eighth of a circle
+constexpr int kMaxFrames = 60 * 180;             // three minutes
+constexpr float kCloseIn = 3.5f;                 // m: near enough to start circling
+constexpr float kTurn = 0.15f;                   // s per eighth of a circle
 constexpr engine::Vec2 kMarkedPlace{-20, 3.5f};  // where the lesson's arrow points
 
 engine::Object* opponent(engine::World& world) {

@@ -86,7 +86,11 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   EXPECT_FALSE(shown("ARROW_move"));
   EXPECT_TRUE(shown("BOT"));
 
+  ASSERT_TRUE(until([&] { return lesson.step == 2; }));
+  EXPECT_TRUE(shown("weapSword")) << "his weapon, shown with its sound";
+  EXPECT_NEAR(h.find("Main Camera").position().x, -14.5f, 1) << "the camera went to look at him";
   ASSERT_TRUE(until([&] { return lesson.step == 3; }));
+  EXPECT_NEAR(h.find("Main Camera").position().x, body().position().x, 1) << "and came back";
   EXPECT_TRUE(shown("tutorial2"));
   EXPECT_FALSE(shown("weapSword"));
   for (int i = 0; i < 4; ++i) space();  // while the word is read: ignored
@@ -137,10 +141,14 @@ TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
   EXPECT_TRUE(shown("weaponArrow"));
 
   engine::Object& hatchet = h.find("w02_hatchet");
-  // From above: the hatchet lies on a plank.
+  // Up first, then onto it from above: the hatchet lies on a plank.
   ASSERT_TRUE(until([&] { return lesson.step == 8; },
                     [&] {
-                      steerTo(hatchet.position().xy() + engine::Vec2{0, 1});
+                      const engine::Vec2 above = hatchet.position().xy() + engine::Vec2{0, 1};
+                      if (body().position().y < above.y)
+                        keys({0, 1});
+                      else
+                        steerTo(above);
                     }));
   keys({});
   EXPECT_EQ(control.weapon, hatchet.ref());
