@@ -10,8 +10,8 @@ namespace game {
 
 class TUTORIAL1 : public engine::Component {
  public:
-  int step = 0;  // 0 waits for the place, 1 the pause, 2 waits for a press
-  engine::Vec3 posBot;
+  int step = 0;                // 0 waits for the place, 1 the pause, 2 waits for a press
+  engine::Vec3 posBot;         // set in some scenes; the script does not read it
   engine::ObjectRef HeroBody;  // set in the scene: the player's "_BodyMain"
   engine::ObjectRef botBody;   // set in the scene: the opponent
   float timer = 0;             // s of real time since the pause began

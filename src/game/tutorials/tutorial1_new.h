@@ -15,7 +15,7 @@ class TUTORIAL1new : public engine::Component {
   // 0 waits for the place, 1 the glide out, 2 the glide back, 3 the word,
   // 4 waits for a press, 5 finished.
   int step = 0;
-  engine::Vec3 posBot;
+  engine::Vec3 posBot;          // set in some scenes; the script does not read it
   engine::ObjectRef HeroBody;   // set in the scene: the player's "_BodyMain"
   engine::ObjectRef botBody;    // set in the scene: the opponent
   engine::ObjectRef weapSword;  // set in the scene: shown with its sound
