@@ -4,14 +4,13 @@
 // plays the same (chaotic) fight and runs compare.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "app/runtime.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
 #include "game/opponents/autoplay_pilot.h"
@@ -21,28 +20,6 @@
 namespace {
 
 constexpr float kStep = 0.02f;  // one frame = one physics step
-
-// The time of every frame, for the median frame beside the mean that the
-// benchmark reports: a few frames full of impacts weigh on the mean.
-class FrameTimes {
- public:
-  template <class F>
-  void time(F&& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    const auto end = std::chrono::steady_clock::now();
-    micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  void report(benchmark::State& state) {
-    if (micros_.empty()) return;
-    auto middle = micros_.begin() + static_cast<std::ptrdiff_t>(micros_.size() / 2);
-    std::nth_element(micros_.begin(), middle, micros_.end());
-    state.counters["median_us"] = *middle;
-  }
-
- private:
-  std::vector<double> micros_;
-};
 
 struct TrainingRoom {
   engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
@@ -93,7 +70,7 @@ struct TrainingRoom {
 void BM_TrainingRoomFiveFighters(benchmark::State& state) {
   TrainingRoom room(false);
   int i = 0;
-  FrameTimes times;
+  bench::FrameTimes times;
   for (auto _ : state) times.time([&] { room.frame(i++); });
   times.report(state);
   state.counters["fighters"] = static_cast<double>(room.fighters.size());
@@ -105,7 +82,7 @@ void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
   int i = 0;
   int armed = 0;
   for (auto* f : room.fighters) armed += f->weapon ? 1 : 0;
-  FrameTimes times;
+  bench::FrameTimes times;
   for (auto _ : state) times.time([&] { room.frame(i++); });
   times.report(state);
   state.counters["armed"] = armed;
@@ -125,7 +102,7 @@ void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
   runtime.start("1multiplayer5");
   game::enableAutoplay(w, 9, runtime.catalog().loadTemplate(w, "fight/bot_pivot"));
   for (int i = 0; i < 300; ++i) w.frame(kStep);  // the countdown, then weapons fetched
-  FrameTimes times;
+  bench::FrameTimes times;
   for (auto _ : state) times.time([&] { w.frame(kStep); });
   times.report(state);
   state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());

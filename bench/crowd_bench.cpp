@@ -1,0 +1,106 @@
+// How the fight's cost grows with the number of fighters: copies of the
+// five-fighter arena side by side, each with its hero on autoplay, four bots
+// and the arena's weapons, 5 to 40 fighters in one world. No drawing. The
+// copies stand far enough apart that every bot fights within its own arena,
+// so each doubling doubles the work a perfect engine would do.
+// Budgets (median frame): 20 fighters 150 µs, 40 fighters 400 µs, and no
+// doubling costs more than ×2.3.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/runtime.h"
+#include "engine/core/world.h"
+#include "frame_times.h"
+#include "game/fight/controll.h"
+#include "game/fight/main_config.h"
+#include "game/opponents/autoplay_pilot.h"
+#include "game/profile/first_start.h"
+#include "game/profile/weapon_collector.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kArenaSpacing = 80;  // m between copies; arena 1 is 62 m wide
+constexpr int kFightersPerArena = 5;
+constexpr int kWarmUp = 300;  // the countdown, then the weapons fetched
+constexpr int kPickUp = 30;   // frames for a weapon at a fighter to be picked up
+constexpr int kDifficulty = 9;
+
+bool partOfTheArena(const engine::Object& root) {
+  const std::string& n = root.name();
+  return n == "Arena" || n == "HERO" || n.starts_with("Bot") || n == "weaponSpawn" ||
+         root.compareTag("WeaponFree");
+}
+
+struct Crowd {
+  engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
+  app::Runtime runtime{[this] {
+    app::RuntimeConfig c;
+    c.clock = &clock;
+    c.seed = 5;
+    return c;
+  }()};
+
+  explicit Crowd(int arenas) {
+    engine::World& w = runtime.world();
+    game::ensureFirstStart(runtime.store(), w.random());
+    runtime.start("1multiplayer5");
+    engine::ObjectRef pivot = runtime.catalog().loadTemplate(w, "fight/bot_pivot");
+    game::enableAutoplay(w, kDifficulty, pivot);
+    auto& config = game::requireMainConfig(w);
+    std::vector<engine::ObjectRef> originals;
+    for (const engine::ObjectRef& r : w.roots())
+      if (partOfTheArena(*r)) originals.push_back(r);
+    for (int k = 1; k < arenas; ++k)
+      for (const engine::ObjectRef& source : originals) {
+        engine::Vec3 at = source->position();
+        at.x += kArenaSpacing * static_cast<float>(k);
+        engine::ObjectRef copy = w.instantiate(source, at, source->rotation());
+        engine::Object* body = copy->child("_BodyMain");
+        if (!body) continue;
+        config.players.push_back(body->ref());
+        if (source->name() == "HERO") {
+          auto& pilot = body->add<game::autoplayPilot>();
+          pilot.Difficult = kDifficulty;
+          pilot.movePivot = pivot;
+        }
+      }
+    for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
+    armEveryone(w, config);
+  }
+
+  // A fighter still empty-handed gets a weapon at its body, so every copy
+  // holds five swinging weapons and each doubling doubles the work.
+  void armEveryone(engine::World& w, game::MainConfig& config) {
+    auto& catalogue = w.find("_WeaponCollector")->require<game::WeaponCollector>();
+    int n = 20;
+    for (const engine::ObjectRef& p : config.players)
+      if (engine::Object* body = p.get(); body && !body->require<game::Controll>().weapon)
+        w.instantiate(game::weaponTemplate(catalogue, n++), body->position(), 0);
+    for (int i = 0; i < kPickUp; ++i) w.frame(kStep);
+    for (const engine::ObjectRef& p : config.players)
+      if (engine::Object* body = p.get()) armed += body->require<game::Controll>().weapon ? 1 : 0;
+  }
+
+  int armed = 0;
+};
+
+void BM_CrowdOfFighters(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)) / kFightersPerArena);
+  engine::World& w = crowd.runtime.world();
+  bench::FrameTimes times;
+  for (auto _ : state) times.time([&] { w.frame(kStep); });
+  times.report(state);
+  state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
+  state.counters["armed"] = crowd.armed;
+}
+BENCHMARK(BM_CrowdOfFighters)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
+
+}  // namespace
