@@ -8,7 +8,8 @@
 // Fields: bodyType ("dynamic", "kinematic", "static"); mass in kg, set
 // directly whatever the shapes (0 lets their density decide); drag (linear
 // damping, 1/s); angularDrag; gravityScale; bullet (continuous collision with
-// moving bodies too, for fast weapons); fixedRotation.
+// moving bodies too, for fast weapons: in the steps where it or what it may
+// meet moves fast, see bullet_choice.h); fixedRotation.
 #include <string>
 
 #include "engine/core/math.h"
