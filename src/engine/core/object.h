@@ -17,6 +17,8 @@
 namespace engine {
 
 class World;
+template <class T>
+T* componentAs(Component& c);  // type_registry.h
 
 class Object {
  public:
@@ -90,7 +92,7 @@ class Object {
   T* get() const {
     for (const auto& c : components_)
       if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(*c)) return t;
     return nullptr;
   }
   template <class T>
@@ -101,10 +103,15 @@ class Object {
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    forEach<T>([&](T& t) { out.push_back(&t); });
     return out;
+  }
+  // fn(T&) for every T that getAll would list, without making the list.
+  template <class T, class Fn>
+  void forEach(Fn&& fn) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component& c = *components_[i]; !c.destroying_)
+        if (auto* t = componentAs<T>(c)) fn(*t);
   }
   template <class T>
   T& add();

@@ -4,6 +4,7 @@
 // data loader fills fields from this table; cloning a template copies
 // components and re-points object references into the copy; SendMessage
 // finds operations here.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,7 @@ using Operation = std::function<void(Component&, const Value&)>;
 
 struct TypeInfo {
   std::string name;
+  size_t index = 0;  // in registration order, from 0
   unsigned hooks = 0;
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> copy;
@@ -185,6 +187,7 @@ class TypeRegistry {
     if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
+    info->index = byType_.size();
     info->hooks = hooksOf<T>();
     info->create = [] { return std::make_unique<T>(); };
     info->copy = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
@@ -204,6 +207,7 @@ class TypeRegistry {
     return *it->second;
   }
   std::vector<std::string> names() const;
+  size_t count() const { return byType_.size(); }
 
   template <class T>
   static constexpr unsigned hooksOf() {
@@ -230,5 +234,17 @@ class TypeRegistry {
 
 // The registry of the process: every module registers its types into it once.
 TypeRegistry& types();
+
+// dynamic_cast<T*>(&c), asked of the language once per component type and
+// then remembered: component lookups run in every frame's hooks.
+template <class T>
+T* componentAs(Component& c) {
+  static std::vector<signed char> known;  // by TypeInfo::index: 1 a T, -1 not, 0 not yet asked
+  const TypeInfo& type = c.type();
+  if (type.index >= known.size()) known.resize(std::max(type.index + 1, types().count()), 0);
+  signed char& k = known[type.index];
+  if (k == 0) k = dynamic_cast<T*>(&c) ? 1 : -1;
+  return k > 0 ? static_cast<T*>(&c) : nullptr;
+}
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
@@ -48,7 +47,16 @@ BuildScope::~BuildScope() {
 }
 
 World::World(Store& store, Clock& clock, Log& log, uint64_t seed)
-    : store_(store), clock_(clock), log_(log), random_(seed) {}
+    : store_(store), clock_(clock), log_(log), random_(seed) {
+  // Room for a busy frame, so the first objects a fight destroys (its first
+  // damage numbers) take no allocation either.
+  constexpr size_t kBusyFrame = 64;
+  dying_.reserve(kBusyFrame);
+  delayedDestroys_.reserve(kBusyFrame);
+  destroyQueue_.reserve(kBusyFrame);
+  objectBatch_.reserve(kBusyFrame);
+  freeSlots_.reserve(4 * kBusyFrame);
+}
 
 World::~World() {
   // Tear down without hooks: components may look at each other while dying.
@@ -56,6 +64,7 @@ World::~World() {
 }
 
 ObjectRef World::allocate(std::string name, ObjectRef parent, bool asTemplate) {
+  ++creations_;
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -144,6 +153,7 @@ std::vector<ObjectRef> World::roots() const {
 }
 
 void World::registerComponent(Component& c) {
+  ++creations_;
   c.awoken_ = c.started_ = c.destroying_ = c.enableSent_ = false;
   if (c.object_->template_) return;  // templates are only copied; their copies register
   components_.push_back(&c);
@@ -195,8 +205,7 @@ void World::keepAlive(ObjectRef object) {
 void World::destroy(ObjectRef object, float delay) {
   if (!object.get()) return;
   if (delay > 0) {
-    after(
-        delay, [this, object] { destroy(object); }, object);
+    delayedDestroys_.push_back({delay, object});
     return;
   }
   destroyQueue_.push_back(object);
@@ -254,6 +263,9 @@ void World::runTimers() {
     if (t.remaining <= 0) due.push_back(std::move(t)), t.remaining = -1e30, t.fn = nullptr;
   }
   std::erase_if(timers_, [](const Timer& t) { return t.remaining <= -1e29; });
+  for (DelayedDestroy& d : delayedDestroys_)
+    if ((d.remaining -= time_.deltaTime) <= 0) destroy(d.object);
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.remaining <= 0; });
   for (auto& t : due) {
     if (t.hasOwner && !t.owner.get()) continue;
     guardedCall("timed sequence", t.fn);
@@ -288,10 +300,13 @@ int World::totalFailures() const {
 
 void World::runStarts() {
   if (toStart_.empty()) return;
-  std::vector<Component*> pending;
-  pending.swap(toStart_);
-  for (Component* c : pending) {
-    if (c->started_ || c->destroying_) continue;
+  // Two lists that trade places keep their room: no allocation per frame.
+  // Starts may queue new components (into toStart_) while this walks.
+  startBatch_.clear();
+  startBatch_.swap(toStart_);
+  for (size_t i = 0; i < startBatch_.size(); ++i) {
+    Component* c = startBatch_[i];
+    if (!c || c->started_ || c->destroying_) continue;
     if (!c->isLive()) {
       toStart_.push_back(c);  // starts when first shown or enabled
       continue;
@@ -332,31 +347,38 @@ void World::dispatchCollision(Object& o, const Collision& collision, bool trigge
   }
 }
 
-void World::forgetComponents(const std::unordered_set<const Component*>& gone) {
-  auto dead = [&](const Component* c) { return gone.count(c) != 0; };
-  std::replace_if(components_.begin(), components_.end(), dead, nullptr);
-  std::erase_if(toStart_, dead);
-  std::erase_if(componentDestroyQueue_, dead);
+template <class Dead>
+void World::forgetComponents(Dead dead) {
+  auto gone = [&](const Component* c) { return c && dead(c); };
+  std::replace_if(components_.begin(), components_.end(), gone, nullptr);
+  std::replace_if(startBatch_.begin(), startBatch_.end(), gone, nullptr);
+  std::replace_if(componentBatch_.begin(), componentBatch_.end(), gone, nullptr);
+  std::erase_if(toStart_, gone);
+  std::erase_if(componentDestroyQueue_, gone);
   removedComponents_ = true;
 }
 
 void World::flushDestroyed() {
+  // The queues trade places with lists that keep their room; hooks may queue
+  // more while a batch is taken apart.
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
-    auto comps = std::move(componentDestroyQueue_);
-    componentDestroyQueue_.clear();
-    for (Component* c : comps) {
+    componentBatch_.clear();
+    componentBatch_.swap(componentDestroyQueue_);
+    for (size_t i = 0; i < componentBatch_.size(); ++i) {
+      Component* c = componentBatch_[i];
+      if (!c) continue;
       Object& o = *c->object_;
       if (c->enableSent_) {
         c->enableSent_ = false;
         guarded(*c, [&] { c->onDisable(); });
       }
       if (c->awoken_) guarded(*c, [&] { c->onDestroy(); });
-      forgetComponents({c});
+      forgetComponents([c](const Component* other) { return other == c; });
       std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
     }
-    auto objects = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (const ObjectRef& r : objects)
+    objectBatch_.clear();
+    objectBatch_.swap(destroyQueue_);
+    for (const ObjectRef& r : objectBatch_)
       if (Object* o = r.get()) destroyNow(*o);
   }
   if (removedComponents_) {
@@ -374,31 +396,34 @@ void collectTree(Object& o, std::vector<Object*>& out) {
 }  // namespace
 
 void World::destroyNow(Object& root) {
-  std::vector<Object*> tree;
-  collectTree(root, tree);
-  for (Object* o : tree) o->destroying_ = true;
-  for (Object* o : tree)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
+  // The trees being taken apart share one list that keeps its room. Each
+  // call walks its own stretch by index: a hook may destroy more at once (a
+  // scene unload), which adds to the list and takes its part off again.
+  const size_t first = dying_.size();
+  collectTree(root, dying_);
+  const size_t last = dying_.size();
+  for (size_t t = first; t < last; ++t) dying_[t]->destroying_ = true;
+  for (size_t t = first; t < last; ++t)
+    for (size_t i = 0; i < dying_[t]->components_.size(); ++i) {
+      Component& c = *dying_[t]->components_[i];
       if (c.enableSent_) {
         c.enableSent_ = false;
         guarded(c, [&] { c.onDisable(); });
       }
     }
-  for (Object* o : tree)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
+  for (size_t t = first; t < last; ++t)
+    for (size_t i = 0; i < dying_[t]->components_.size(); ++i) {
+      Component& c = *dying_[t]->components_[i];
       if (c.awoken_ && !c.destroying_) {
         c.destroying_ = true;
         guarded(c, [&] { c.onDestroy(); });
       }
     }
   if (Object* parent = root.parentObject()) std::erase(parent->children_, root.self_);
-  std::unordered_set<const Component*> gone;
-  for (Object* o : tree)
-    for (const auto& c : o->components_) gone.insert(c.get());
-  forgetComponents(gone);
-  for (Object* o : tree) {
+  // The objects marked destroying that are still here are this tree's.
+  forgetComponents([](const Component* c) { return c->object_->destroying_; });
+  for (size_t t = first; t < last; ++t) {
+    Object* o = dying_[t];
     unindexName(*o);
     unindexTag(*o);
     uint32_t index = o->self_.index();
@@ -408,6 +433,7 @@ void World::destroyNow(Object& root) {
     freeSlots_.push_back(index);
     slot.object.reset();
   }
+  dying_.resize(first);
 }
 
 ObjectRef World::cloneTree(const Object& source, ObjectRef parent,

@@ -77,6 +77,10 @@ class World {
   ObjectRef tryFind(std::string_view name) const;
   std::vector<ObjectRef> findAllWithTag(std::string_view tag) const;
   std::vector<ObjectRef> roots() const;
+  // fn(Object&) for every root object there was when the walk began, without
+  // making the list roots() makes (drawing walks the scene every frame).
+  template <class Fn>
+  void forEachRoot(Fn&& fn) const;
 
   // Call by name: every component of the object that registered the operation
   // runs it; an object without one ignores the call. Returns whether any ran.
@@ -111,6 +115,9 @@ class World {
 
   // One frame of realDelta seconds of real time.
   void frame(float realDelta);
+  // Objects and components made so far (templates and copies included): a
+  // frame that makes none is a steady one.
+  uint64_t creations() const { return creations_; }
 
   // Step failures caught at component-step boundaries, per component type.
   int failures(std::string_view typeName) const;
@@ -131,6 +138,10 @@ class World {
   struct Slot {
     std::unique_ptr<Object> object;
     uint32_t generation = 1;
+  };
+  struct DelayedDestroy {
+    double remaining;  // s of game time
+    ObjectRef object;
   };
   struct Timer {
     double remaining;
@@ -160,7 +171,8 @@ class World {
                       std::unordered_map<uint32_t, ObjectRef>& map,
                       std::vector<Component*>& copies);
   void recordFailure(std::string_view typeName, const std::exception& e);
-  void forgetComponents(const std::unordered_set<const Component*>& gone);
+  template <class Dead>
+  void forgetComponents(Dead dead);
 
   Store& store_;
   Clock& clock_;
@@ -173,10 +185,15 @@ class World {
   StringMap<std::vector<uint32_t>> byTag_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<Component*> toStart_;
+  std::vector<Component*> startBatch_;  // the list runStarts walks
+  std::vector<Object*> dying_;          // the trees destroyNow takes apart
   std::vector<ObjectRef> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  std::vector<ObjectRef> objectBatch_;  // the lists flushDestroyed works on
+  std::vector<Component*> componentBatch_;
   std::vector<Timer> timers_;
   std::vector<Timer> newTimers_;
+  std::vector<DelayedDestroy> delayedDestroys_;  // a list of refs: no function to allocate
   std::vector<Module*> modules_;
   std::unordered_map<std::type_index, std::pair<ObjectRef, const Component*>> instances_;
   std::map<std::string, int, std::less<>> failures_;
@@ -186,7 +203,15 @@ class World {
   bool hasPendingScene_ = false;
   bool removedComponents_ = false;
   int building_ = 0;  // while > 0, new components wait for awaken()
+  uint64_t creations_ = 0;
 };
+
+template <class Fn>
+void World::forEachRoot(Fn&& fn) const {
+  const size_t n = slots_.size();
+  for (size_t i = 0; i < n && i < slots_.size(); ++i)
+    if (Object* o = slots_[i].object.get(); o && !o->template_ && !o->parent_.get()) fn(*o);
+}
 
 template <class Fn>
 void World::guarded(const Component& c, Fn&& fn) {

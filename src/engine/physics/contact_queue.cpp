@@ -4,6 +4,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
+
 #include "engine/physics/physics_units.h"
 
 namespace engine {
@@ -33,7 +35,7 @@ void ContactQueue::BeginContact(b2Contact* contact) {
   const uintptr_t a = fa->GetUserData().pointer;
   const uintptr_t b = fb->GetUserData().pointer;
   if (a == 0 || b == 0 || a == b) return;
-  if (touching_[pairOf(a, b)]++ > 0) return;
+  if (countOf(pairOf(a, b))++ > 0) return;
   const b2Vec2 point = contactPoint(*contact);
   const b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
   const b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(point);
@@ -45,8 +47,17 @@ void ContactQueue::EndContact(b2Contact* contact) {
   const uintptr_t a = contact->GetFixtureA()->GetUserData().pointer;
   const uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
   if (a == 0 || b == 0 || a == b) return;
-  auto it = touching_.find(pairOf(a, b));
-  if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
+  const Pair pair = pairOf(a, b);
+  auto it = std::lower_bound(touching_.begin(), touching_.end(), pair,
+                             [](const Touching& t, const Pair& p) { return t.pair < p; });
+  if (it != touching_.end() && it->pair == pair && --it->contacts <= 0) touching_.erase(it);
+}
+
+int& ContactQueue::countOf(Pair pair) {
+  auto it = std::lower_bound(touching_.begin(), touching_.end(), pair,
+                             [](const Touching& t, const Pair& p) { return t.pair < p; });
+  if (it == touching_.end() || it->pair != pair) it = touching_.insert(it, {pair, 0});
+  return it->contacts;
 }
 
 std::vector<ContactEvent>& ContactQueue::take() {

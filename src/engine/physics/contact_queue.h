@@ -7,7 +7,6 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,9 +36,18 @@ class ContactQueue final : public b2ContactListener {
   using Pair = std::pair<uintptr_t, uintptr_t>;
   static Pair pairOf(uintptr_t a, uintptr_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
+  struct Touching {
+    Pair pair;
+    int contacts;  // fixture contacts of the pair
+  };
+  // The count of the pair, inserted at 0 when new.
+  int& countOf(Pair pair);
+
   std::vector<ContactEvent> queued_;
   std::vector<ContactEvent> handed_;
-  std::map<Pair, int> touching_;  // fixture contacts per collider pair
+  // Sorted by pair; a few hundred at most, and a flat list keeps its room,
+  // where a map would allocate for every pair that begins to touch.
+  std::vector<Touching> touching_;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void layoutTree(Object& o, const CanvasRect& parent, float scale, std::vector<Pl
   CanvasRect rect = parent;
   if (auto* e = o.get<CanvasElement>(); e && e->isLive()) rect = e->place(parent, scale);
   for (size_t i = 0; i < o.components().size(); ++i)
-    if (auto* p = dynamic_cast<CanvasPart*>(o.components()[i].get()); p && p->isLive())
+    if (auto* p = componentAs<CanvasPart>(*o.components()[i]); p && p->isLive())
       out.push_back({p, rect, scale});
   for (size_t i = 0; i < o.children().size(); ++i) {
     Object* child = o.children()[i].get();

@@ -9,15 +9,14 @@ template <class T, class Fn>
 void forEachLiveIn(Object& o, Fn& fn) {
   if (!o.activeInHierarchy()) return;
   for (size_t i = 0; i < o.components().size(); ++i)
-    if (auto* t = dynamic_cast<T*>(o.components()[i].get()); t && t->isLive()) fn(*t);
+    if (auto* t = componentAs<T>(*o.components()[i]); t && t->isLive()) fn(*t);
   for (size_t i = 0; i < o.children().size(); ++i)
     if (Object* child = o.children()[i].get()) forEachLiveIn<T>(*child, fn);
 }
 
 template <class T, class Fn>
 void forEachLive(World& world, Fn&& fn) {
-  for (const ObjectRef& r : world.roots())
-    if (Object* o = r.get()) forEachLiveIn<T>(*o, fn);
+  world.forEachRoot([&](Object& o) { forEachLiveIn<T>(o, fn); });
 }
 
 }  // namespace engine

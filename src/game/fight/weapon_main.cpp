@@ -128,7 +128,7 @@ void WeaponMain::onCollisionEnter(const engine::Collision& collision) {
   timerHitEffect = kHitEffectFlash;
   if (timerDamage >= 0) return;
   engine::Vec2 v = velocity();
-  for (engine::AudioSource* source : object().getAll<engine::AudioSource>()) source->setVolume(1);
+  object().forEach<engine::AudioSource>([](engine::AudioSource& source) { source.setVolume(1); });
   engine::Object* other = collision.other.get();
   const std::string& tag = collision.otherTag;
   if (other && (tag == "Hero" || tag == "ForHit")) {
@@ -208,7 +208,7 @@ void WeaponMain::StartEffect() {
   effect->setLocalPosition(kHeadOffset);
   effect->setActive(true);
   // Shown again, the trail starts over.
-  for (engine::ParticleEffect* trail : effect->getAll<engine::ParticleEffect>()) trail->Play();
+  effect->forEach<engine::ParticleEffect>([](engine::ParticleEffect& trail) { trail.Play(); });
 }
 
 void WeaponMain::StopEffect() {
@@ -216,11 +216,15 @@ void WeaponMain::StopEffect() {
 }
 
 void WeaponMain::playSound(size_t which) {
-  auto sources = object().getAll<engine::AudioSource>();
-  if (sources.empty()) throw engine::MissingReference("the weapon has no impact sound");
-  engine::AudioSource& sound = *sources[which < sources.size() ? which : 0];
-  sound.setPitch(world().random().range(0.79f, 1.15f));
-  sound.play();
+  engine::AudioSource* sound = nullptr;  // the source of that number, else the first
+  size_t n = 0;
+  object().forEach<engine::AudioSource>([&](engine::AudioSource& source) {
+    if (n == 0 || n == which) sound = &source;
+    ++n;
+  });
+  if (!sound) throw engine::MissingReference("the weapon has no impact sound");
+  sound->setPitch(world().random().range(0.79f, 1.15f));
+  sound->play();
 }
 
 engine::Vec2 WeaponMain::velocity() const {

@@ -1,0 +1,68 @@
+// A fight frame that makes no object and no component allocates nothing from
+// the heap: a five-fighter arena brawl (the hero on autoplay) counted by a
+// replaced global operator new over 1000 frames after the countdown. Frames
+// that make something (a damage number, a flame) may allocate; the test
+// reports how many there were and needs most frames to be steady.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/world.h"
+#include "game/opponents/autoplay_pilot.h"
+#include "game/profile/first_start.h"
+#include "support/harness.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr float kStep = 0.02f;
+// Frames before counting: the countdown, the weapons fetched and the first
+// save of the play time (a profile key written for the first time allocates).
+constexpr int kWarmUp = 600;
+constexpr int kFrames = 1000;
+
+TEST(SteadyFrames, AllocateNothing) {
+  support::Harness h(5);
+  game::ensureFirstStart(h.runtime().store(), h.world().random());
+  ASSERT_TRUE(h.load("1multiplayer5"));
+  engine::World& w = h.world();
+  game::enableAutoplay(w, 9, h.catalog().loadTemplate(w, "fight/bot_pivot"));
+  for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
+
+  int steady = 0;
+  long steadyAllocations = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    const uint64_t made = w.creations();
+    allocations = 0;
+    counting = true;
+    w.frame(kStep);
+    counting = false;
+    if (w.creations() != made) continue;
+    ++steady;
+    steadyAllocations += allocations;
+    if (allocations > 0) ADD_FAILURE() << "frame " << i << " allocated " << allocations << " times";
+  }
+  EXPECT_EQ(steadyAllocations, 0);
+  EXPECT_GT(steady, kFrames / 2) << "too few steady frames to tell";
+  std::printf("%d of %d frames steady\n", steady, kFrames);
+}
+
+}  // namespace
