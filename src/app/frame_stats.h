@@ -1,5 +1,6 @@
 #pragma once
-// Frame-time figures of a run, printed by --stats.
+// Frame-time figures of a run, printed by --stats: one for the simulation
+// (each frame without its drawing) and one for the drawn frames' drawing.
 #include <string>
 #include <vector>
 

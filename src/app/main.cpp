@@ -121,7 +121,8 @@ int run(const app::Options& options) {
 
     std::optional<app::Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
-    app::FrameStats stats;
+    app::FrameStats simulation;  // the frame without its drawing
+    app::FrameStats drawing;     // drawn frames only
     double elapsed = 0;
     long frames = 0;
     const double limit = options.seconds                       ? *options.seconds
@@ -149,7 +150,10 @@ int run(const app::Options& options) {
       }
       auto started = Clock::now();
       runtime.world().frame(dt);
-      stats.add(secondsSince(started));
+      const double frameSeconds = secondsSince(started);
+      const double drawSeconds = runtime.renderModule() ? runtime.renderModule()->drawSeconds() : 0;
+      simulation.add(frameSeconds - drawSeconds);
+      if (drawSeconds > 0) drawing.add(drawSeconds);
       elapsed += dt;
       ++frames;
       if (autoplay) {
@@ -163,7 +167,8 @@ int run(const app::Options& options) {
       status = 1;
     if (options.stats) {
       if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
-      std::printf("%s\n", stats.summary().c_str());
+      std::printf("simulation: %s\n", simulation.summary().c_str());
+      std::printf("drawing: %s\n", drawing.summary().c_str());
     }
   }
   if (window) SDL_DestroyWindow(window);

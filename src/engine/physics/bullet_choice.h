@@ -7,7 +7,7 @@
 // fast enough to cross kTunnelDepth in that step; slower than that the
 // ordinary step catches the contact. Box2D meets static and kinematic shapes
 // continuously whether the body is a bullet or not.
-class b2Body;
+struct b2Body;
 
 namespace engine::physics {
 

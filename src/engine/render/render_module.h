@@ -31,12 +31,16 @@ class RenderModule : public Module {
   void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
   Renderer& renderer() { return renderer_; }
+  // Seconds the last frame spent drawing (world, canvases and overlay; not the
+  // screenshot file nor the present); 0 when it drew nothing.
+  double drawSeconds() const { return drawSeconds_; }
 
  private:
   Renderer& renderer_;
   bool drawing_ = true;
   std::string shotPath_;
   Shot shot_ = Shot::None;
+  double drawSeconds_ = 0;
   std::function<void(Renderer&)> overlay_;
 };
 

@@ -14,20 +14,19 @@
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
 #include "engine/render/scene_walk.h"
+#include "engine/render/static_layer.h"
 
 namespace engine {
 
 namespace {
 
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 [[noreturn]] void sdlFailure(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
-
-struct Queued {
-  Drawable* drawable;
-  int order;
-  float z;
-};
 
 }  // namespace
 
@@ -39,6 +38,7 @@ Renderer::Renderer(SDL_Window* window, const ArtCatalogue& art, bool software, b
   renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!renderer_) sdlFailure("cannot create a renderer for the window");
   painter_ = std::make_unique<Painter>(renderer_, art_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_);
 }
 
 Renderer::Renderer(int width, int height, const ArtCatalogue& art) : art_(art) {
@@ -50,7 +50,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::release() {
-  painter_.reset();  // its text textures belong to the renderer
+  painter_.reset();  // its text textures belong to the renderer, as does the scenery's
+  scenery_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
@@ -64,6 +65,7 @@ void Renderer::createOffscreen(int width, int height) {
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) sdlFailure("cannot create a software renderer");
   painter_ = std::make_unique<Painter>(renderer_, art_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_);
 }
 
 void Renderer::resize(int width, int height) {
@@ -85,23 +87,26 @@ void Renderer::draw(World& world) {
 
   Camera* camera = Camera::findMain(world);
   Color bg = camera ? camera->background : kBackdrop;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderClear(renderer_);
-
   if (camera) {
     View view{camera->worldToScreen(screen), camera->pixelsPerUnit(screen), screen,
               interpolationAlpha(world)};
-    std::vector<Queued> queue;
+    queue_.clear();
     forEachLive<Drawable>(world, [&](Drawable& d) {
-      queue.push_back({&d, d.drawOrder(), d.object().position().z});
+      queue_.push_back({&d, d.drawOrder(), d.object().position().z});
     });
-    std::stable_sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
+    std::stable_sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
       return a.order != b.order ? a.order < b.order : a.z > b.z;
     });
-    for (const Queued& q : queue)
-      world.guarded(*q.drawable, [&] { q.drawable->draw(painter, view); });
+    drawables_.clear();
+    for (const Queued& q : queue_) drawables_.push_back(q.drawable);
+    // The scenery clears the frame and comes from its texture when it can.
+    const size_t first = scenery_->draw(drawables_, world, painter, view, bg);
+    for (size_t i = first; i < drawables_.size(); ++i)
+      world.guarded(*drawables_[i], [&] { drawables_[i]->draw(painter, view); });
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
   }
   for (const PlacedPart& p : layoutCanvases(world, screen))
     world.guarded(*p.part, [&] { p.part->paint(painter, p.rect, p.scale); });

@@ -6,6 +6,7 @@
 // headless screenshots); both go through the same drawing code.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -16,7 +17,9 @@ typedef struct SDL_Surface SDL_Surface;
 namespace engine {
 
 class ArtCatalogue;
+class Drawable;
 class Painter;
+class StaticLayer;
 class World;
 
 class Renderer {
@@ -51,11 +54,20 @@ class Renderer {
   void createOffscreen(int width, int height);
   void release();
 
+  struct Queued {
+    Drawable* drawable;
+    int order;
+    float z;
+  };
+
   const ArtCatalogue& art_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
+  std::unique_ptr<StaticLayer> scenery_;
+  std::vector<Queued> queue_;  // kept from frame to frame, as is their room
+  std::vector<Drawable*> drawables_;
 };
 
 }  // namespace engine
