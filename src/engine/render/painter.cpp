@@ -207,9 +207,49 @@ std::vector<Vec2>& Painter::circlePoints(Vec2 centre, float radius, const Affine
 
 void Painter::disc(Vec2 centre, float radius, const Affine& m, Color color) {
   if (color.a <= 0 || radius <= 0) return;
-  useBlending(color.a < 1);
-  SDL_Color c = sdlColor(color, {});
-  convex(circlePoints(centre, radius, m), c);
+  ellipse(centre, radius, 0, m, sdlColor(color, {}));
+}
+
+void Painter::ellipse(Vec2 centre, float outer, float inner, const Affine& m, SDL_Color c) {
+  // Pixel (x, y) is inside when the local point it comes from lies between the
+  // radii: |L⁻¹ (p - o)|² is a quadratic a·dx² + b·dx + k in dx along a row.
+  const Affine inv = Affine{m.a, m.b, m.c, m.d, 0, 0}.inverse();
+  const Vec2 o = m.apply(centre);
+  const float a = inv.a * inv.a + inv.b * inv.b;
+  if (a <= 0) return;
+  const float halfHeight = outer * std::sqrt(m.b * m.b + m.d * m.d);
+  const int top = std::max(0, static_cast<int>(std::ceil(o.y - halfHeight - 0.5f)));
+  const int bottom = std::min(static_cast<int>(screen_.y) - 1,
+                              static_cast<int>(std::floor(o.y + halfHeight - 0.5f)));
+  rows_.clear();
+  auto span = [&](int y, float from, float to) {
+    const int first = static_cast<int>(std::ceil(o.x + from - 0.5f));
+    const int last = static_cast<int>(std::floor(o.x + to - 0.5f));
+    if (last >= first) rows_.push_back({first, y, last - first + 1, 1});
+  };
+  for (int y = top; y <= bottom; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - o.y;
+    const float b = 2 * dy * (inv.a * inv.c + inv.b * inv.d);
+    const float k = dy * dy * (inv.c * inv.c + inv.d * inv.d);
+    const float outside = b * b - 4 * a * (k - outer * outer);
+    if (outside < 0) continue;
+    const float ro = std::sqrt(outside), x0 = (-b - ro) / (2 * a), x1 = (-b + ro) / (2 * a);
+    const float hole = inner > 0 ? b * b - 4 * a * (k - inner * inner) : -1;
+    if (hole <= 0) {
+      span(y, x0, x1);
+      continue;
+    }
+    const float ri = std::sqrt(hole);
+    span(y, x0, (-b - ri) / (2 * a));
+    span(y, (-b + ri) / (2 * a), x1);
+  }
+  if (rows_.empty()) return;
+  // Rows of pixels, which the software renderer fills many times faster than
+  // the triangles of a round shape; what was queued before goes first.
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 void Painter::line(const std::vector<Vec2>& pts, float width, const Affine& m, Color color,
@@ -259,7 +299,7 @@ void Painter::fill(const Shape& s, const Affine& m, Color tint) {
       break;
     }
     case Shape::Kind::Circle:
-      convex(circlePoints(s.center, s.radius, m), c);
+      ellipse(s.center, s.radius, 0, m, c);
       break;
     case Shape::Kind::Line:
       line(s.points, s.width, m,
@@ -277,23 +317,8 @@ void Painter::outline(const Shape& s, const Affine& m, Color tint) {
     return;
   }
   if (s.kind != Shape::Kind::Circle || oc.a <= 0) return;
-  useBlending(oc.a < 1);
-  SDL_Color c = sdlColor(oc, {});
-  float inner = std::max(0.0f, s.radius - s.outlineWidth / 2);
-  float outer = s.radius + s.outlineWidth / 2;
-  int n = segmentsFor(outer * m.maxScale());
-  int base = static_cast<int>(vertices_.size());
-  for (int i = 0; i < n; ++i) {
-    float t = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
-    Vec2 dir{std::cos(t), std::sin(t)};
-    vertex(m.apply(s.center + dir * inner), c);
-    vertex(m.apply(s.center + dir * outer), c);
-  }
-  for (int i = 0; i < n; ++i) {
-    int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
-    triangle(a, a + 1, b + 1);
-    triangle(a, b + 1, b);
-  }
+  ellipse(s.center, s.radius + s.outlineWidth / 2, std::max(0.0f, s.radius - s.outlineWidth / 2), m,
+          sdlColor(oc, {}));
 }
 
 void Painter::art(const Art& a, const Affine& m, Color tint) {

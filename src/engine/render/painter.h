@@ -65,6 +65,9 @@ class Painter {
   // A large convex outline as one filled rectangle per pixel row: the
   // software renderer fills rectangles several times faster than triangles.
   void convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, float bottom);
+  // The ring between two radii round centre (a disc when inner is 0), as
+  // toScreen maps it (an ellipse, turned or not), in rows of pixels.
+  void ellipse(Vec2 centre, float outer, float inner, const Affine& toScreen, SDL_Color c);
   // A segment with round ends (both ends meet at a polyline's corner).
   void capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c);
   void halfDisc(Vec2 centre, float halfWidth, float fromRadians, SDL_Color c);
@@ -84,7 +87,7 @@ class Painter {
   std::vector<int> sequence_;         // 0, 1, 2, ...
   std::vector<Vec2> scratch_;
   std::vector<Vec2> ring_;
-  std::vector<SDL_Rect> rows_;
+  std::vector<SDL_Rect> rows_;  // what the row fills send
   bool blended_ = false;
 };
 
