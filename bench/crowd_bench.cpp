@@ -14,6 +14,7 @@
 #include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
+#include "game/fight/stats.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "game/profile/weapon_collector.h"
@@ -94,6 +95,12 @@ void BM_CrowdOfFighters(benchmark::State& state) {
   times.report(state);
   state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
   state.counters["armed"] = crowd.armed;
+  int standing = 0;  // fighters still in the fight at the end
+  for (const engine::ObjectRef& p : game::requireMainConfig(w).players)
+    if (engine::Object* body = p.get();
+        body && body->parentObject() && body->parentObject()->get<game::Stats>())
+      ++standing;
+  state.counters["standing"] = standing;
 }
 BENCHMARK(BM_CrowdOfFighters)
     ->Arg(5)
