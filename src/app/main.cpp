@@ -151,9 +151,12 @@ int run(const app::Options& options) {
       auto started = Clock::now();
       runtime.world().frame(dt);
       const double frameSeconds = secondsSince(started);
-      const double drawSeconds = runtime.renderModule() ? runtime.renderModule()->drawSeconds() : 0;
-      simulation.add(frameSeconds - drawSeconds);
-      if (drawSeconds > 0) drawing.add(drawSeconds);
+      if (const engine::RenderModule* r = runtime.renderModule()) {
+        simulation.add(frameSeconds - r->outputSeconds());
+        if (r->drawSeconds() > 0) drawing.add(r->drawSeconds());
+      } else {
+        simulation.add(frameSeconds);
+      }
       elapsed += dt;
       ++frames;
       if (autoplay) {

@@ -14,18 +14,23 @@ void RenderModule::requestScreenshot(std::string path) {
 
 void RenderModule::endFrame(World& world) {
   bool shotDue = shot_ == Shot::Pending;
-  drawSeconds_ = 0;
+  drawSeconds_ = outputSeconds_ = 0;
   if (!drawing_ && !shotDue) return;
-  const auto started = std::chrono::steady_clock::now();
+  using Steady = std::chrono::steady_clock;
+  const auto since = [](Steady::time_point t) {
+    return std::chrono::duration<double>(Steady::now() - t).count();
+  };
+  const auto started = Steady::now();
   renderer_.draw(world);
   if (overlay_) overlay_(renderer_);
-  drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  drawSeconds_ = since(started);
   if (shotDue) {
     std::string error;
     shot_ = renderer_.screenshot(shotPath_, &error) ? Shot::Written : Shot::Failed;
     if (shot_ == Shot::Failed) world.log().error(error);
   }
   renderer_.present();
+  outputSeconds_ = since(started);
 }
 
 }  // namespace engine

@@ -31,9 +31,11 @@ class RenderModule : public Module {
   void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
   Renderer& renderer() { return renderer_; }
-  // Seconds the last frame spent drawing (world, canvases and overlay; not the
-  // screenshot file nor the present); 0 when it drew nothing.
+  // Seconds the last frame spent drawing (world, canvases and overlay); 0
+  // when it drew nothing. outputSeconds adds the screenshot file and the
+  // present, which waits for the display in a window.
   double drawSeconds() const { return drawSeconds_; }
+  double outputSeconds() const { return outputSeconds_; }
 
  private:
   Renderer& renderer_;
@@ -41,6 +43,7 @@ class RenderModule : public Module {
   std::string shotPath_;
   Shot shot_ = Shot::None;
   double drawSeconds_ = 0;
+  double outputSeconds_ = 0;
   std::function<void(Renderer&)> overlay_;
 };
 
