@@ -22,11 +22,6 @@ inline constexpr float kMinPolygonArea = 1e-4f;  // m²
 // A body given a mass but no shape to take rotational inertia from turns like
 // a disc of this radius.
 inline constexpr float kBareBodyRadius = 0.25f;  // m
-// The deepest one shape may move into another in one step and still be pushed
-// back out the way it came: under half the thinnest pair that must never pass
-// through each other (a 0.11 m weapon blade and a 0.16 m limb). Bodies marked
-// as bullets are bullets only in steps where something may move this far.
-inline constexpr float kTunnelDepth = 0.1f;  // m
 // Half-size of the box that gathers candidates for a point query.
 inline constexpr float kPointProbe = 0.001f;  // m
 

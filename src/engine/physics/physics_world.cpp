@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/physics/bullet_choice.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_queue.h"
 #include "engine/physics/joint_2d.h"
@@ -225,7 +224,6 @@ void PhysicsWorld::lostFixture(uintptr_t handle, b2Fixture* fixture) {
 void PhysicsWorld::physicsStep(World& world, float dt) {
   flush();
   followMovedObjects();
-  chooseBullets(dt);
   world_->Step(dt, physics::kVelocityIterations, physics::kPositionIterations);
   moves_.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i) {
@@ -235,13 +233,6 @@ void PhysicsWorld::physicsStep(World& world, float dt) {
   }
   writePoses(moves_, true);
   deliverContacts(world);
-}
-
-void PhysicsWorld::chooseBullets(float dt) {
-  for (const Entry& e : entries_)
-    if (e.body && e.component->kind() == PhysicsComponent::Kind::Body &&
-        static_cast<const Rigidbody2D*>(e.component)->bullet())
-      e.body->SetBullet(physics::needsContinuous(*e.body, dt));
 }
 
 void PhysicsWorld::deliverContacts(World& world) {

@@ -1,9 +1,7 @@
 #pragma once
 // The physics module: one b2World per scene, stepped at the fixed step of game
 // time. Each step: pending components are realized; bodies whose objects code
-// moved follow them (a teleport: velocities cleared); bodies marked as bullets
-// become bullets for the step only when something near moves fast (see
-// bullet_choice.h); the world steps; bodies
+// moved follow them (a teleport: velocities cleared); the world steps; bodies
 // write their poses to their objects; the contacts Box2D reported during the
 // step reach the components. Nothing is made or destroyed inside a Box2D
 // callback: the listeners only queue and clear handles.
@@ -114,8 +112,6 @@ class PhysicsWorld final : public Module {
 
   void recreateWorld();
   void followMovedObjects();
-  // Box2D's bullet flag of the bodies marked as bullets, for the coming step.
-  void chooseBullets(float dt);
   void writePoses(const std::vector<Move>& moves, bool keepPrevious);
   void deliverContacts(World& world);
   void deliver(World& world, uintptr_t self, uintptr_t other, Vec2 point, Vec2 relativeVelocity,

@@ -8,8 +8,7 @@
 // Fields: bodyType ("dynamic", "kinematic", "static"); mass in kg, set
 // directly whatever the shapes (0 lets their density decide); drag (linear
 // damping, 1/s); angularDrag; gravityScale; bullet (continuous collision with
-// moving bodies too, for fast weapons: in the steps where it or what it may
-// meet moves fast, see bullet_choice.h); fixedRotation.
+// moving bodies too, for fast weapons); fixedRotation.
 #include <string>
 
 #include "engine/core/math.h"
