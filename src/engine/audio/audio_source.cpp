@@ -23,10 +23,15 @@ SoundVoice* AudioSource::voice() {
 }
 
 void AudioSource::start() {
+  // The voice is made now, so the first hit sound of a fight does not
+  // allocate in the middle of a frame.
+  voice();
   if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
 
 void AudioSource::play() {
   auto* audio = world().module<AudioModule>();
@@ -44,7 +49,9 @@ void AudioSource::stop() {
   if (voice_) voice_->stop();
 }
 
-bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }
+bool AudioSource::isPlaying() const {
+  return voice_ && voice_->isPlaying();
+}
 
 void AudioSource::setPitch(float p) {
   pitch = p;

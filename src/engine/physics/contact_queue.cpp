@@ -29,6 +29,14 @@ b2Vec2 contactPoint(b2Contact& contact) {
 
 }  // namespace
 
+// Room for a crowded fight up front: a list that grows in a frame allocates.
+ContactQueue::ContactQueue() {
+  constexpr size_t kPairs = 1024, kEvents = 256;
+  touching_.reserve(kPairs);
+  queued_.reserve(kEvents);
+  handed_.reserve(kEvents);
+}
+
 void ContactQueue::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();

@@ -24,6 +24,7 @@ struct ContactEvent {
 
 class ContactQueue final : public b2ContactListener {
  public:
+  ContactQueue();
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
