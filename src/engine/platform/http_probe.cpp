@@ -55,7 +55,7 @@ HttpProbe::~HttpProbe() {
 }
 
 void HttpProbe::start(std::string url) {
-  if (running()) return;
+  if (running() || done_) return;
   finish();
   result_.reset();
   abort_ = false;

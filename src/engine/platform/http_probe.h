@@ -29,7 +29,8 @@ class HttpProbe {
   HttpProbe& operator=(const HttpProbe&) = delete;
   ~HttpProbe();
 
-  // Starts a request; ignored while the previous one is still running.
+  // Starts a request; ignored while the previous one is still running or its
+  // answer waits to be polled, so no answer is ever dropped.
   void start(std::string url);
   bool running() const { return worker_.joinable() && !done_; }
   // The finished request's result, once; nothing while it runs or when none was started.

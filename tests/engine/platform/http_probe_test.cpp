@@ -72,6 +72,9 @@ TEST(HttpProbe, AStartWhileOneRunsIsIgnoredAndALaterOneRunsAgain) {
   EXPECT_FALSE(probe.poll()) << "nothing started";
   probe.start(server.url("/a"));
   probe.start(server.url("/b"));
+  // Also once "a" has come back: its answer is not dropped before it is polled.
+  while (probe.running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  probe.start(server.url("/b"));
   EXPECT_EQ(await(probe).head, "a");
   probe.start(server.url("/b"));
   EXPECT_EQ(await(probe).head, "b");
