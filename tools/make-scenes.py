@@ -705,6 +705,19 @@ def match_objects(players, extra_components=(), **flags):
 
 
 FIGHT_PARTS = ["fight/furniture", "fight/weapons"]
+# Story scenes also hold the in-fight weapon offer and the bonus-scroll chest.
+STORY_PARTS = FIGHT_PARTS + ["fight/reward_weapon"]
+# The story levels whose victory first opens a bonus-weapon chest, and its type.
+BONUS_WEAPON = {5: -20, 10: -21}
+
+
+def bonus_weapon_dialog(chest_type):
+    """The hidden "Dialog" that the controller shows on victory in place of its
+    panel: a bonus-weapon chest, then the victory panel."""
+    return {"name": "bonusWeapon", "children": [
+        {"name": "Dialog", "active": False, "components": [
+            {"type": "NewWeaponBonus", "ChestOpen": {"template": "rewards/chest_open_in_game"},
+             "endLevelPref": {"template": "match/victory_panel"}, "chestType": chest_type}]}]}
 
 
 # --- story -------------------------------------------------------------------
@@ -751,12 +764,16 @@ def story_scene(level, s):
         check_clear(arena, "a spare weapon", wp, WEAPON_BOX)
         weapons.append({**weapon_template(number), "position": pos(wp)})
     objects += weapons
-    objects += match_objects(["HERO/_BodyMain"] + bodies, StoryMode=True)
+    match = match_objects(["HERO/_BodyMain"] + bodies, StoryMode=True)
+    if level in BONUS_WEAPON:
+        objects.append(bonus_weapon_dialog(BONUS_WEAPON[level]))
+        match[0]["components"][0]["victoryMainPrefab"] = "bonusWeapon/Dialog"
+    objects += match
     lineup = ", ".join(
         ("rolled" if e.rolled else f"D{e.difficult} w{e.weapon:02d}")
         + (" throws" if e.drop else "") for e in s.enemies)
     header = [f"Story level {level}: {arena.title}. Enemies in order: {lineup}."]
-    parts = FIGHT_PARTS + ([lesson] if lesson else [])
+    parts = STORY_PARTS + ([lesson] if lesson else [])
     write(f"scenes/story_{level:02d}.json", header, {"include": parts, "objects": objects})
     return f"story_{level:02d}.json"
 

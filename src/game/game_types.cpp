@@ -9,6 +9,7 @@
 #include "game/menus/menu_helper_types.h"
 #include "game/opponents/opponent_types.h"
 #include "game/profile/weapon_collector.h"
+#include "game/rewards/chest_types.h"
 #include "game/rewards/get_resources.h"
 #include "game/rewards/progress_reward_types.h"
 #include "game/tutorials/tutorial_types.h"
@@ -22,6 +23,7 @@ void registerGameTypes() {
   registerMenuHelperTypes();
   registerRewardTypes();
   registerProgressRewardTypes();
+  registerChestTypes();
   registerHostTypes();
   registerPresentationTypes();
   registerFighterTypes();

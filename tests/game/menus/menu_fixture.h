@@ -22,7 +22,15 @@ inline support::HarnessConfig quietAds(uint64_t seed = 1) {
 
 class MenuTest : public ::testing::Test {
  protected:
-  explicit MenuTest(uint64_t seed = 1) : h(quietAds(seed)) {}
+  explicit MenuTest(uint64_t seed = 1) : h(quietAds(seed)) { todaysRewardsTaken(); }
+
+  // Today's calendar step and daily bundle as already had, so the menu opens
+  // without their windows over the page (and the wallet as the test set it).
+  void todaysRewardsTaken() {
+    const int today = h.clock().dayOfMonth();
+    store().setInt(game::keys::kWeekDay4, today);
+    store().setInt(game::keys::kDailyRew5, today);
+  }
 
   // Loads the menu and runs its first frames.
   void openMenu() {

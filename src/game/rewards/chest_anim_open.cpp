@@ -1,0 +1,152 @@
+#include "game/rewards/chest_anim_open.h"
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/profile/wallet.h"
+#include "game/profile/weapon_collector.h"
+#include "game/profile/weapon_items.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kOpenDelay = 1.5f;    // seconds before the chest opens
+constexpr float kSlideSpeed = 25.0f;  // units per second the opened chest sinks
+
+// The amount a chest of this type uses when created with 0; 0 for types
+// that have none.
+int defaultAmount(int chestType) {
+  switch (chestType) {
+    case chests::kMaterials:
+      return 85;
+    case chests::kRunes:
+      return 5;
+    case chests::kGems:
+      return 40;
+    case chests::kScroll:
+      return 1;
+    case chests::kWeapon:
+      return 15;
+    case chests::kStrongWeapon:
+      return 21;
+    case chests::kBonusWeapon3:
+      return 3;
+    case chests::kBonusWeapon6:
+    case chests::kWeekDay5:
+    case chests::kWeekDay10:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void showWeaponPicture(engine::World& world, int number, engine::Object& target) {
+  const auto& collector = world.find("_WeaponCollector")->require<WeaponCollector>();
+  engine::Object* picture = weaponTemplate(collector, number)->child("weap2");
+  if (!picture) return;
+  target.require<engine::SpriteRenderer>().art = picture->require<engine::SpriteRenderer>().art;
+}
+
+void ChestAnimOpen::start() {
+  GetResorces->setActive(false);
+  GetWeapon->setActive(false);
+}
+
+void ChestAnimOpen::update() {
+  engine::World& w = world();
+  timer += w.deltaTime();
+  if (timer <= kOpenDelay) return;
+  if (step == 0) {
+    // Marked opened before granting: a grant that fails part-way is not
+    // repeated on the next frame, so nothing is paid twice.
+    step = 1;
+    open();
+  }
+  engine::Object& picture = *ChestAnim;
+  engine::Vec2 down = picture.up() * (-kSlideSpeed * w.deltaTime());
+  picture.setPosition(picture.position() + engine::Vec3(down));
+}
+
+void ChestAnimOpen::SetAmount(int am) {
+  if (chestAmount == 0) chestAmount = am;
+}
+
+void ChestAnimOpen::open() {
+  engine::World& w = world();
+  if (chestAmount == 0) chestAmount = defaultAmount(chestType);
+  if (chestType >= 0) {
+    GetResorces->setActive(true);
+    engine::ObjectRef panel = GetResorces;
+    switch (chestType) {
+      case chests::kMaterials:
+        w.sendMessage(panel, "RandomCraftSource", chestAmount);
+        w.sendMessage(panel, "SetResource");
+        w.sendMessage(w.find("200.Craft"), "UpdateResourceViewSelected");
+        break;
+      case chests::kRunes:
+        w.sendMessage(panel, "RandomRunes100p", chestAmount);
+        w.sendMessage(panel, "SetResource");
+        break;
+      case chests::kGems:
+        w.sendMessage(panel, "RandomGem100p", chestAmount);
+        w.sendMessage(panel, "SetResource");
+        showWallet(w);
+        break;
+      case chests::kScroll:
+        w.sendMessage(panel, "ScrollGet", chestAmount);
+        w.sendMessage(panel, "SetResource");
+        showWallet(w);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  GetWeapon->setActive(true);
+  switch (chestType) {
+    case chests::kWeapon:
+    case chests::kStrongWeapon:
+      NewWeapon(chestAmount);
+      break;
+    case chests::kBonusWeapon3:
+      NewWeaponBonus(3);
+      break;
+    case chests::kBonusWeapon6:
+      NewWeaponBonus(6);
+      break;
+    case chests::kWeekDay5:
+      NewWeaponBonus(w.random().range(15, 21));
+      break;
+    case chests::kWeekDay10:
+      NewWeaponBonus(w.random().range(18, 25));
+      break;
+    default:
+      break;
+  }
+}
+
+void ChestAnimOpen::NewWeapon(int maxWeap) {
+  engine::World& w = world();
+  int number = w.random().range(0, maxWeap);
+  // The strong chest's amount 21 stands for the upper weapons 7..20.
+  if (maxWeap == 21) number = w.random().range(7, 21);
+  showWeapon(number);
+  w.sendMessage(w.find("Menu"), "AddWeaponItem", number);
+}
+
+void ChestAnimOpen::NewWeaponBonus(int maxWeap) {
+  showWeapon(maxWeap);
+  AddWeaponItemHere(maxWeap);
+}
+
+void ChestAnimOpen::AddWeaponItemHere(int numItem) {
+  addWeaponItemToStore(world().store(), numItem);
+}
+
+void ChestAnimOpen::showWeapon(int number) {
+  showWeaponPicture(world(), number, *GetWeapon);
+}
+
+}  // namespace game

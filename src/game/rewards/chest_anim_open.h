@@ -1,0 +1,52 @@
+#pragma once
+// The chest window: 1.5 s after it appears it opens into its resource panel
+// (materials, runes, gems, a scroll) or its weapon panel, grants what it
+// shows, and the chest picture slides away.
+#include "engine/core/component.h"
+
+namespace game {
+
+// What a chest holds; the creator of the window sets it.
+namespace chests {
+inline constexpr int kMaterials = 1;
+inline constexpr int kRunes = 2;
+inline constexpr int kGems = 3;
+inline constexpr int kScroll = 4;
+inline constexpr int kWeapon = -1;        // weapons 0..14 by default
+inline constexpr int kStrongWeapon = -2;  // weapons 7..20 by default
+inline constexpr int kBonusWeapon3 = -20;
+inline constexpr int kBonusWeapon6 = -21;
+inline constexpr int kWeekDay5 = -105;   // weapons 15..20
+inline constexpr int kWeekDay10 = -110;  // weapons 18..24
+}  // namespace chests
+
+class ChestAnimOpen : public engine::Component {
+ public:
+  engine::ObjectRef ChestAnim;
+  engine::ObjectRef GetResorces;
+  engine::ObjectRef GetWeapon;
+  float timer = 0;
+  int chestType = 0;
+  int chestAmount = 0;  // 0 stands for the type's default
+  int step = 0;
+
+  void start() override;
+  void update() override;
+
+  void SetAmount(int am);
+  // A random weapon, added through the menu (menu scene only).
+  void NewWeapon(int maxWeap);
+  // The weapon numbered maxWeap, added on the store (works in fights).
+  void NewWeaponBonus(int maxWeap);
+  void AddWeaponItemHere(int numItem);
+
+ private:
+  void open();
+  void showWeapon(int number);
+};
+
+// The weapon picture of a weapon number: the sprite of its template's "weap2"
+// child, given to target. A template without one leaves target unchanged.
+void showWeaponPicture(engine::World& world, int number, engine::Object& target);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The scroll chest window of a fight ("ChestOpenScrollInGame"): it opens
+// after 1.5 s onto the scroll and its two buttons and grants nothing itself;
+// "b_receiveScroll" asks for the video that pays the scroll.
+#include "engine/core/component.h"
+
+namespace game {
+
+class ChestAnimScrollInGame : public engine::Component {
+ public:
+  engine::ObjectRef ChestAnim;
+  engine::ObjectRef GetWeapon;  // the scroll and its buttons
+  float timer = 0;
+  int step = 0;
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace game

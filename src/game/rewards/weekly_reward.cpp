@@ -1,0 +1,67 @@
+#include "game/rewards/weekly_reward.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/fight/camera_lookup.h"
+#include "game/profile/keys.h"
+#include "game/rewards/chest_anim_open.h"
+#include "game/rewards/get_resources.h"
+
+namespace game {
+
+namespace {
+constexpr int kLastDay = 11;
+constexpr int kYellowPlatesUpTo = 9;  // the plates past it keep their scene colour
+constexpr engine::Color kPast{1, 1, 0, 1};
+constexpr engine::Color kToday{0, 1, 0, 1};
+
+engine::SpriteRenderer& plate(engine::World& w, int n) {
+  return w.find("d" + std::to_string(n))->require<engine::SpriteRenderer>();
+}
+}  // namespace
+
+void weeklyReward::start() {
+  engine::World& w = world();
+  engine::Store& store = w.store();
+  day = store.getInt(keys::kDayNum2);
+  const int today = w.clock().dayOfMonth();
+  // Only the day of the month is kept: the same day of a later month counts
+  // as already shown.
+  if (today == store.getInt(keys::kWeekDay4)) {
+    w.destroy(object().ref());
+    return;
+  }
+  object().setPosition({0, 0, 0});
+  store.setInt(keys::kWeekDay4, today);
+  day = day >= kLastDay ? 1 : day + 1;
+  store.setInt(keys::kDayNum2, day);
+  for (int n = 1; n <= kYellowPlatesUpTo && n < day; ++n) plate(w, n).color = kPast;
+  plate(w, day).color = kToday;
+  engine::Object& current = *w.find("d" + std::to_string(day));
+  w.find("daySelecter")->setPosition(current.position());
+}
+
+void weeklyReward::update() {
+  auto* input = world().module<engine::Input>();
+  if (!input || !input->touchBegan()) return;
+  engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
+  if (hit && hit->compareTag("Button") && hit->name() == "b_getRewards") claim();
+}
+
+void weeklyReward::claim() {
+  engine::World& w = world();
+  if (day == 5 || day == 10) {
+    engine::Object& camera = requireMainCamera(w);
+    engine::ObjectRef chest = w.instantiate(ChestOpen, camera.position(), ChestOpen->rotation());
+    chest->require<ChestAnimOpen>().chestType = -100 - day;
+  } else {
+    engine::ObjectRef bundle = w.instantiate(dailyReward, object().position(), object().rotation());
+    bundle->require<GetResources>().DailyReward();
+  }
+  w.destroy(object().ref());
+}
+
+}  // namespace game
