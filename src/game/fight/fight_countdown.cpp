@@ -12,10 +12,14 @@ namespace {
 constexpr int kCount = 3;
 }  // namespace
 
-void fightCountdown::start() {
+void fightCountdown::awake() {
   // A restart from the pause menu arrives at game speed 0; a fight scene
-  // begins at normal speed, or the count would never run.
+  // begins at normal speed, or the count would never run. Before any start
+  // step, so an offer that pauses the new fight at its start keeps it paused.
   world().setTimeScale(1);
+}
+
+void fightCountdown::start() {
   label->setActive(true);
   label->require<engine::TextLabel>().text = std::to_string(kCount);
 }

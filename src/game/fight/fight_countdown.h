@@ -14,6 +14,7 @@ class fightCountdown : public engine::Component {
   float timer = 0;
   bool fired = false;  // the start flag has been raised
 
+  void awake() override;
   void start() override;
   void update() override;
 };

@@ -49,7 +49,9 @@ void showWeaponPicture(engine::World& world, int number, engine::Object& target)
   target.require<engine::SpriteRenderer>().art = picture->require<engine::SpriteRenderer>().art;
 }
 
-void ChestAnimOpen::start() {
+// At once when the window is made: the touch that made it is still being
+// handled this frame, and must not land on a close button inside it.
+void ChestAnimOpen::awake() {
   GetResorces->setActive(false);
   GetWeapon->setActive(false);
 }

@@ -30,7 +30,7 @@ class ChestAnimOpen : public engine::Component {
   int chestAmount = 0;  // 0 stands for the type's default
   int step = 0;
 
-  void start() override;
+  void awake() override;
   void update() override;
 
   void SetAmount(int am);

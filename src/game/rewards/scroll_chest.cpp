@@ -9,7 +9,9 @@ constexpr float kOpenDelay = 1.5f;    // seconds
 constexpr float kSlideSpeed = 25.0f;  // units per second
 }  // namespace
 
-void ChestAnimScrollInGame::start() {
+// At once, as for the other chest window: the touch that made it must not
+// reach its buttons.
+void ChestAnimScrollInGame::awake() {
   GetWeapon->setActive(false);
 }
 

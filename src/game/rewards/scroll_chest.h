@@ -13,7 +13,7 @@ class ChestAnimScrollInGame : public engine::Component {
   float timer = 0;
   int step = 0;
 
-  void start() override;
+  void awake() override;
   void update() override;
 };
 

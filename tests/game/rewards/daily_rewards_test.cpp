@@ -1,0 +1,237 @@
+// The login calendar, the daily bundle and the shop's chest buttons, on a set
+// clock; the free chests and the bundle's extra video through the simulated
+// host, watched and skipped.
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/rewards/chest_anim_open.h"
+#include "game/rewards/weekly_reward.h"
+#include "reward_fixture.h"
+
+namespace {
+
+using reward_testing::kToday;
+using reward_testing::RewardTest;
+namespace keys = game::keys;
+
+engine::LocalTime onDay(int month, int day) {
+  engine::LocalTime t = kToday;
+  t.month = month;
+  t.day = day;
+  return t;
+}
+
+struct CalendarCase {
+  const char* what;
+  int dayNum2, weekDay4;  // stored
+  engine::LocalTime now;
+  bool shown;
+  int day;  // "dayNum2" afterwards
+};
+
+class CalendarTest : public RewardTest, public ::testing::WithParamInterface<CalendarCase> {};
+
+TEST_P(CalendarTest, StepsOncePerDayOfTheMonth) {
+  const CalendarCase& c = GetParam();
+  existingProfile();
+  store().setInt(keys::kDayNum2, c.dayNum2);
+  store().setInt(keys::kWeekDay4, c.weekDay4);
+  h.clock().set(c.now);
+  load("MainMenu");
+  engine::Object* window = h.world().tryFind("WeekReward").get();
+  ASSERT_EQ(window != nullptr, c.shown);
+  EXPECT_EQ(store().getInt(keys::kDayNum2), c.day);
+  EXPECT_EQ(store().getInt(keys::kWeekDay4), c.shown ? c.now.day : c.weekDay4);
+  if (!window) return;
+  EXPECT_EQ(window->position().x, 0);
+  EXPECT_EQ(window->position().y, 0);
+  // Opening the menu again the same day shows nothing.
+  load("MainMenu");
+  EXPECT_FALSE(h.world().tryFind("WeekReward"));
+  EXPECT_EQ(store().getInt(keys::kDayNum2), c.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CalendarTest,
+    ::testing::Values(CalendarCase{"firstStep", 0, 0, onDay(3, 14), true, 1},
+                      CalendarCase{"nextDay", 1, 13, onDay(3, 14), true, 2},
+                      CalendarCase{"chestDay", 4, 13, onDay(3, 14), true, 5},
+                      CalendarCase{"lastDay", 10, 13, onDay(3, 14), true, 11},
+                      CalendarCase{"dayElevenBackToOne", 11, 13, onDay(3, 14), true, 1},
+                      CalendarCase{"aWeekAway", 6, 7, onDay(3, 14), true, 7},
+                      CalendarCase{"newMonth", 3, 31, onDay(4, 1), true, 4},
+                      CalendarCase{"sameDay", 3, 14, onDay(3, 14), false, 3},
+                      CalendarCase{"sameDayNextMonth", 3, 14, onDay(4, 14), false, 3}),
+    [](const ::testing::TestParamInfo<CalendarCase>& p) { return std::string(p.param.what); });
+
+class WeekTest : public RewardTest {
+ protected:
+  // The calendar opens on day `day`.
+  void openOnDay(int day) {
+    existingProfile();
+    store().setInt(keys::kDayNum2, day - 1);
+    store().setInt(keys::kWeekDay4, today() - 1);
+    load("MainMenu");
+  }
+  engine::Color plate(int n) {
+    return h.find("d" + std::to_string(n)).require<engine::SpriteRenderer>().color;
+  }
+};
+
+TEST_F(WeekTest, OnDayElevenThePlatesOneToNineAreYellowAndTodayGreen) {
+  openOnDay(11);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(plate(n), (engine::Color{1, 1, 0, 1})) << n;
+  EXPECT_EQ(plate(10), h.find("d10").require<engine::SpriteRenderer>().color);
+  EXPECT_NE(plate(10), (engine::Color{1, 1, 0, 1}));
+  EXPECT_NE(plate(10), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(plate(11), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(h.find("daySelecter").position().x, h.find("d11").position().x);
+  EXPECT_EQ(h.find("daySelecter").position().y, h.find("d11").position().y);
+}
+
+TEST_F(WeekTest, DaysFiveAndTenGiveTheirWeaponChests) {
+  for (int day : {5, 10}) {
+    SCOPED_TRACE(day);
+    openOnDay(day);
+    const size_t owned = ownedWeapons().size();
+    press("b_getRewards");
+    EXPECT_FALSE(h.world().tryFind("WeekReward"));
+    engine::Object& chest = h.find("ChestOpen(Clone)");
+    EXPECT_EQ(chest.require<game::ChestAnimOpen>().chestType, -100 - day);
+    seconds(1.6f);
+    const std::vector<int> weapons = ownedWeapons();
+    ASSERT_EQ(weapons.size(), owned + 1);
+    EXPECT_GE(weapons.back(), day == 5 ? 15 : 18);
+    EXPECT_LE(weapons.back(), day == 5 ? 20 : 24);
+  }
+}
+
+TEST_F(WeekTest, OtherDaysGiveTheBundle) {
+  openOnDay(11);
+  const int gold = store().getInt(keys::kGold);
+  press("b_getRewards");
+  EXPECT_FALSE(h.world().tryFind("WeekReward"));
+  engine::Object& bundle = h.find("DailyReward(Clone)");
+  const int paid = std::stoi(h.find("dr_gold").require<engine::TextLabel>().text);
+  EXPECT_GE(paid, 4000);
+  EXPECT_LE(paid, 8000);
+  EXPECT_EQ(store().getInt(keys::kGold), gold + paid);
+  EXPECT_EQ(store().getInt(keys::kGem), 25);
+  EXPECT_EQ(bundle.position().x, 0);
+  // The calendar's bundle is not the once-a-day one.
+  EXPECT_EQ(store().getInt(keys::kDailyRew5), today());
+}
+
+TEST_F(RewardTest, TheDailyBundlePaysOncePerDay) {
+  existingProfile();
+  store().setInt(keys::kDailyRew5, today() - 1);
+  load("MainMenu");
+  const int paid = std::stoi(h.find("dr_gold").require<engine::TextLabel>().text);
+  EXPECT_EQ(store().getInt(keys::kGold), paid);
+  EXPECT_EQ(h.find("t_gold").require<engine::TextLabel>().text, std::to_string(paid));
+  EXPECT_EQ(store().getInt(keys::kDailyRew5), today());
+  load("MainMenu");
+  EXPECT_FALSE(h.world().tryFind("DailyReward(Clone)"));
+  EXPECT_EQ(store().getInt(keys::kGold), paid);
+}
+
+TEST_F(RewardTest, AGemPricedChestSellsAnyNumberOfTimesWhileTheGemsLast) {
+  existingProfile();
+  store().setInt(keys::kGem, 320);
+  load("MainMenu");
+  press("b_shop");
+  press("b_chests");
+  engine::Object& buy = *chestButton("strongWeaponChest");
+  EXPECT_EQ(buy.child("t_priceWeap")->require<engine::TextLabel>().text, "150");
+  for (int bought = 1; bought <= 3; ++bought) {
+    press(buy);
+    seconds(1.6f);
+    const int expected = bought <= 2 ? 320 - 150 * bought : 20;
+    EXPECT_EQ(store().getInt(keys::kGem), expected) << bought;
+    EXPECT_EQ(h.find("t_gem").require<engine::TextLabel>().text, std::to_string(expected));
+    if (bought <= 2) press("b_destroyParent");
+  }
+  const std::vector<int> weapons = ownedWeapons();
+  ASSERT_EQ(weapons.size(), 3u);
+  for (size_t i = 1; i < weapons.size(); ++i) {
+    EXPECT_GE(weapons[i], 7);
+    EXPECT_LE(weapons[i], 20);
+  }
+  EXPECT_TRUE(chestButton("strongWeaponChest"));
+}
+
+// Watched and skipped videos, end to end through the simulated host.
+class VideoTest : public RewardTest, public ::testing::WithParamInterface<engine::AdPolicy> {
+ protected:
+  VideoTest() : RewardTest(GetParam()) {}
+  bool watched() const { return GetParam() == engine::AdPolicy::Watch; }
+  // The video's card, its answer, and a chest's opening.
+  void waitForTheVideo() { seconds(5); }
+};
+
+TEST_P(VideoTest, EachFreeDailyChestOpensOnceADayAfterAWatchedVideo) {
+  existingProfile();
+  load("MainMenu");
+  press("b_shop");
+  seconds(2);  // the page change's interstitial
+  const std::vector<std::pair<const char*, std::string_view>> free = {
+      {"dailyWeaponChest", keys::kDailyWeaponChest},
+      {"dailyResourceChest", keys::kDailyResourceChest},
+      {"dailyRunesChest", keys::kDailyRunesChest},
+      {"dailyGemChest", keys::kDailyGemChest}};
+  for (const auto& [holder, key] : free) {
+    SCOPED_TRACE(holder);
+    const int gems = store().getInt(keys::kGem);
+    const size_t owned = ownedWeapons().size();
+    ASSERT_TRUE(chestButton(holder));
+    press(*chestButton(holder));
+    waitForTheVideo();
+    EXPECT_EQ(chestButton(holder) == nullptr, watched());
+    EXPECT_EQ(store().getInt(key), watched() ? today() : 0);
+    engine::Object* chest = h.world().tryFind("ChestOpen(Clone)").get();
+    ASSERT_EQ(chest != nullptr, watched());
+    if (!chest) continue;
+    EXPECT_EQ(chest->require<game::ChestAnimOpen>().step, 1);
+    if (std::string_view(holder) == "dailyWeaponChest") {
+      EXPECT_EQ(ownedWeapons().size(), owned + 1);
+    }
+    if (std::string_view(holder) == "dailyGemChest") {
+      EXPECT_EQ(store().getInt(keys::kGem), gems + 10);
+    }
+    press(*chest->descendant("b_destroyParent"));
+    EXPECT_FALSE(h.world().tryFind("ChestOpen(Clone)"));
+  }
+  // The same day the claimed buttons stay away; the next day they are back.
+  load("MainMenu");
+  EXPECT_EQ(chestButton("dailyGemChest") == nullptr, watched());
+  h.clock().set(onDay(3, 15));
+  store().setInt(keys::kWeekDay4, 15);
+  store().setInt(keys::kDailyRew5, 15);
+  load("MainMenu");
+  EXPECT_TRUE(chestButton("dailyGemChest"));
+}
+
+TEST_P(VideoTest, TheBundlesVideoPaysItTwiceMore) {
+  existingProfile();
+  store().setInt(keys::kDailyRew5, today() - 1);
+  load("MainMenu");
+  const int paid = std::stoi(h.find("dr_gold").require<engine::TextLabel>().text);
+  EXPECT_EQ(h.find("dr_gold2").require<engine::TextLabel>().text, std::to_string(3 * paid));
+  press("b_receive2dailyRew");
+  waitForTheVideo();
+  EXPECT_EQ(store().getInt(keys::kGold), watched() ? 3 * paid : paid);
+  EXPECT_EQ(store().getInt(keys::kGem), watched() ? 75 : 25);
+  EXPECT_EQ(h.find("t_gold").require<engine::TextLabel>().text,
+            std::to_string(store().getInt(keys::kGold)));
+  EXPECT_EQ(h.world().tryFind("DailyReward(Clone)").empty(), watched());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, VideoTest,
+                         ::testing::Values(engine::AdPolicy::Watch, engine::AdPolicy::Skip),
+                         [](const ::testing::TestParamInfo<engine::AdPolicy>& p) {
+                           return p.param == engine::AdPolicy::Watch ? "Watched" : "Skipped";
+                         });
+
+}  // namespace
