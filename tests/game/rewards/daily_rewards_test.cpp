@@ -128,12 +128,13 @@ TEST_F(RewardTest, TheDailyBundlePaysOncePerDay) {
   existingProfile();
   store().setInt(keys::kDailyRew5, today() - 1);
   load("MainMenu");
-  const int paid = std::stoi(h.find("dr_gold").require<engine::TextLabel>().text);
+  const int paid = std::stoi(h.find("db_gold").require<engine::TextLabel>().text);
+  EXPECT_EQ(h.find("dailyBundle").position().y, 0);
   EXPECT_EQ(store().getInt(keys::kGold), paid);
   EXPECT_EQ(h.find("t_gold").require<engine::TextLabel>().text, std::to_string(paid));
   EXPECT_EQ(store().getInt(keys::kDailyRew5), today());
   load("MainMenu");
-  EXPECT_FALSE(h.world().tryFind("DailyReward(Clone)"));
+  EXPECT_FALSE(h.world().tryFind("dailyBundle"));
   EXPECT_EQ(store().getInt(keys::kGold), paid);
 }
 
@@ -213,10 +214,12 @@ TEST_P(VideoTest, EachFreeDailyChestOpensOnceADayAfterAWatchedVideo) {
   EXPECT_TRUE(chestButton("dailyGemChest"));
 }
 
-TEST_P(VideoTest, TheBundlesVideoPaysItTwiceMore) {
+TEST_P(VideoTest, TheCalendarBundlesVideoPaysItTwiceMore) {
   existingProfile();
-  store().setInt(keys::kDailyRew5, today() - 1);
+  store().setInt(keys::kDayNum2, 2);
+  store().setInt(keys::kWeekDay4, today() - 1);
   load("MainMenu");
+  press("b_getRewards");
   const int paid = std::stoi(h.find("dr_gold").require<engine::TextLabel>().text);
   EXPECT_EQ(h.find("dr_gold2").require<engine::TextLabel>().text, std::to_string(3 * paid));
   press("b_receive2dailyRew");
