@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the reward windows that show a payout row by row, from the table
-below: the chest's resource panel and the two daily bundles. Each window has
-its own label names: GetResources finds a label's twin (its name + "2", three
-times the amount) by name, so two windows shown at once must not share them.
+"""Writes the reward windows of assets/templates/rewards from the tables below:
+the chest windows and the windows that show a payout row by row. Each of
+those has its own label names: GetResources finds a label's twin (its name +
+"2", three times the amount) by name, so two windows shown at once must not
+share them. Chest windows draw over every other window.
 
+- chest_open.json, chest_open_in_game.json, chest_open_scroll.json: the chest
+  windows of the menu and of a fight.
 - assets/templates/rewards/resource_panel.json: a chest's panel, no twins.
 - assets/templates/rewards/daily_reward.json: the calendar's bundle
   "DailyReward", with twins and the video that pays it twice more.
@@ -87,7 +90,7 @@ def button(name, words, icon, at, order, color=None):
     return {"template": "menu/button", "name": name, "position": at, "set": sets}
 
 
-def bundle(name, prefix, order, title, header, video):
+def bundle(name, prefix, order, depth, title, header, video):
     """A bundle window: its buttons sit two levels below it, so the menu's
     "b_destroyParent" closes it."""
     buttons = [{"name": "noOk"} if video else {"name": "noVideo"}]
@@ -101,15 +104,108 @@ def bundle(name, prefix, order, title, header, video):
     return {"name": name, "position": [0, 999],
             "components": [get_resources(prefix, video, ok, reward)],
             "children": [
-                {"name": "bg", "scale": [13.4, 7.6], "components": [
-                    {"type": "SpriteRenderer", "art": "square", "color": "#1c2130", "order": order}]},
+                background([13.4, 7.6], order, depth),
                 text(f"t_{prefix}title", title, 0.7, order + 2, [0, 3.1], bold=True, color="#ffd34d"),
                 text(f"t_{prefix}header", header, 0.32, order + 2, [0, 2.5], color="#8a94ad"),
                 {"name": "rows", "position": [0, 0.1], "children": rows(prefix, order + 2, video)},
-                {"name": "buttons", "position": [0, -2.95], "children": buttons}]}
+                {"name": "buttons", "position": [0, -2.95, depth], "children": buttons}]}
+
+
+CHEST_ORDER = 360  # above the calendar (340s) and the bundles (300s, 320s)
+# A touch goes to the nearest collider (lowest z): each window's background
+# takes the touches its buttons miss, so none reaches a page behind it, and
+# its buttons sit nearer still. The calendar's bundle is nearer than the offer
+# of the day's, which it covers.
+BLOCK = 0.5
+
+
+def background(scale, order, depth):
+    return {"name": "bg", "position": [0, 0, depth + BLOCK], "scale": scale, "components": [
+        {"type": "SpriteRenderer", "art": "square", "color": "#1c2130", "order": order},
+        {"type": "Collider2D", "shape": "box", "size": [1, 1], "categoryBits": 32768,
+         "maskBits": 0}]}
+
+
+def fight_button(name, words, at, order, color=None):
+    sets = {"TextLabel.text": words, "TextLabel.order": order + 1,
+            "plate/SpriteRenderer.order": order}
+    if color:
+        sets["plate/SpriteRenderer.color"] = color
+    return {"template": "match/button", "name": name, "position": at, "set": sets}
+
+
+def chest_window(name, weapon_buttons):
+    """The chest picture, the resource panel and the weapon panel, whose sprite
+    becomes the won weapon's; the weapon panel's buttons sit inside it at its
+    scale, two levels below the window."""
+    o = CHEST_ORDER
+    scale = 2.4
+    buttons = []
+    for b in weapon_buttons:
+        b = dict(b)
+        x, y = b.pop("at")
+        b["position"] = [round(x / scale, 3), round((y - 0.5) / scale, 3)]
+        b["scale"] = round(1 / scale, 4)
+        buttons.append(b)
+    return {"name": name,
+            "components": [{"type": "ChestAnimOpen", "ChestAnim": "chestPic",
+                            "GetResorces": "GetResorces", "GetWeapon": "GetWeapon"}],
+            "children": [
+                background([12.6, 7.4], o, 0),
+                text("t_chestTitle", "CHEST", 0.7, o + 2, [0, 3.1], bold=True, color="#ffd34d"),
+                {"name": "chestPic", "position": [0, 0.2], "scale": 3.2, "components": [
+                    {"type": "SpriteRenderer", "art": "icon/chest", "color": "#ffb347",
+                     "order": o + 16}]},
+                {"template": "rewards/resource_panel", "name": "GetResorces"},
+                {"name": "GetWeapon", "position": [0, 0.5], "scale": scale, "components": [
+                    {"type": "SpriteRenderer", "art": "weapon/sword", "order": o + 10}],
+                 "children": buttons}]}
 
 
 def main():
+    write("chest_open.json",
+          ["The chest window of the menu: ChestAnimOpen opens it after 1.5 s into the resource",
+           "panel or the weapon picture (the sprite of the weapon's \"weap2\"), and the chest",
+           "sinks away. Each close button sits two levels below the window, which the menu's",
+           "\"b_destroyParent\" destroys."],
+          chest_window("ChestOpen", [
+              {**button("b_destroyParent", "GREAT", "icon/sword", None, CHEST_ORDER + 13),
+               "at": [0, -2.75]}]))
+    write("chest_open_in_game.json",
+          ["The chest window of a fight, after a story victory (copies are named",
+           "\"ChestOpenInGame(Clone)\", which the controller's \"b_equip\" and \"b_destroyParent\"",
+           "close before it shows the victory panel). Only weapon and rune chests may open",
+           "here: the others reach for the menu."],
+          chest_window("ChestOpenInGame", [
+              {**fight_button("b_equip", "EQUIP", None, CHEST_ORDER + 13, "#7cf29a"),
+               "at": [-1.9, -2.75]},
+              {**fight_button("b_destroyParent", "OK", None, CHEST_ORDER + 13),
+               "at": [1.9, -2.75]}]))
+    o = CHEST_ORDER
+    write("chest_open_scroll.json",
+          ["The scroll chest of a fight (copies are named \"ChestOpenScrollInGame(Clone)\"):",
+           "after 1.5 s it shows the scroll with its buttons; \"b_receiveScroll\" asks for the",
+           "video that pays one upgrade scroll, and it and \"b_destroyParent2\" close the window",
+           "and bring back the victory panel."],
+          {"name": "ChestOpenScrollInGame",
+           "components": [{"type": "ChestAnimScrollInGame", "ChestAnim": "chestPic",
+                           "GetWeapon": "GetWeapon"}],
+           "children": [
+               background([11, 7.2], o, 0),
+               text("t_scrollTitle", "BONUS CHEST", 0.7, o + 2, [0, 2.95], bold=True,
+                    color="#ffd34d"),
+               {"name": "chestPic", "position": [0, 0.2], "scale": 3.2, "components": [
+                   {"type": "SpriteRenderer", "art": "icon/chest", "color": "#9ad0ff",
+                    "order": o + 16}]},
+               {"name": "GetWeapon", "children": [
+                   {"name": "scrollPic", "position": [0, 0.8], "scale": 2.2, "components": [
+                       {"type": "SpriteRenderer", "art": "icon/star", "color": "#ffd34d",
+                        "order": o + 10}]},
+                   text("t_scroll", "An upgrade scroll: watch a video to take it", 0.36, o + 12,
+                        [0, -0.9], color="#c8d0e0"),
+                   {"name": "scrollButtons", "position": [0, -2.4], "children": [
+                       fight_button("b_receiveScroll", "VIDEO", [-1.9, 0], o + 13, "#7cf29a"),
+                       fight_button("b_destroyParent2", "NO THANKS", [1.9, 0], o + 13)]}]}]})
     write("resource_panel.json",
           ["A chest's resource panel (ChestAnimOpen.GetResorces): what the chest paid, one row",
            "per resource, \"-\" where it paid nothing. A chest offers no video, so no twins.",
@@ -117,19 +213,21 @@ def main():
            "controller closes it by name."],
           {"name": "GetResorces",
            "components": [get_resources("c_", False, "b_destroyParent", "noVideo")],
-           "children": [{"name": "rows", "position": [0, 0.2], "children": rows("c_", 312, False)},
+           "children": [{"name": "rows", "position": [0, 0.2],
+                         "children": rows("c_", CHEST_ORDER + 12, False)},
                         {"name": "noVideo"},
-                        button("b_destroyParent", "OK", "icon/chest", [0, -2.75], 313)]})
+                        button("b_destroyParent", "OK", "icon/chest", [0, -2.75],
+                               CHEST_ORDER + 13)]})
     write("daily_reward.json",
           ["The calendar's bundle \"DailyReward\": its ordinary days copy it and pay the",
            "bundle on the copy, which the video outcome finds as \"DailyReward(Clone)\" and",
            "pays twice more. It draws over the offer of the day's bundle."],
-          bundle("DailyReward", "dr_", 320, "CALENDAR REWARD", "TODAY          x3 WITH VIDEO",
+          bundle("DailyReward", "dr_", 320, -1.5, "CALENDAR REWARD", "TODAY          x3 WITH VIDEO",
                  True))
     write("daily_bundle.json",
           ["The offer of the day's bundle: its dailyReward brings it to the world origin and",
            "pays it once per day of the month."],
-          bundle("dailyBundle", "db_", 300, "DAILY REWARD", "TODAY", False))
+          bundle("dailyBundle", "db_", 300, -1, "DAILY REWARD", "TODAY", False))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/menus/menu.h"
 #include "game/rewards/chest_anim_open.h"
 #include "game/rewards/weekly_reward.h"
 #include "reward_fixture.h"
@@ -136,6 +137,18 @@ TEST_F(RewardTest, TheDailyBundlePaysOncePerDay) {
   load("MainMenu");
   EXPECT_FALSE(h.world().tryFind("dailyBundle"));
   EXPECT_EQ(store().getInt(keys::kGold), paid);
+}
+
+TEST_F(RewardTest, AWindowTakesTheTouchesItsButtonsMiss) {
+  existingProfile();
+  store().setInt(keys::kDailyRew5, today() - 1);
+  load("MainMenu");
+  // The story page's arrow lies under the bundle.
+  press("b_arrowRight");
+  EXPECT_EQ(h.find("Menu").require<game::Menu>().storeModeNum, 0);
+  ASSERT_TRUE(h.world().tryFind("dailyBundle"));
+  press(*h.find("dailyBundle").descendant("b_destroyParent"));
+  EXPECT_FALSE(h.world().tryFind("dailyBundle"));
 }
 
 TEST_F(RewardTest, AGemPricedChestSellsAnyNumberOfTimesWhileTheGemsLast) {
