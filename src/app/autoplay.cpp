@@ -61,8 +61,8 @@ void Autoplay::afterFrame() {
   if (endedAt_ >= 0 && world.time().realTime - endedAt_ > kSecondsAfterPanel) finished_ = true;
 }
 
-// The revive offer pauses the fight until it is answered; the player would
-// watch the video (or decline) as the ad policy says.
+// The revive offer and the weapon offer pause the fight until they are
+// answered; the player would watch the video (or decline) as the ad policy says.
 void Autoplay::answerPausingOffers() {
   engine::World& world = runtime_.world();
   if (world.timeScale() != 0 || runtime_.host().blocksInput()) return;
@@ -73,6 +73,7 @@ void Autoplay::answerPausingOffers() {
     if (camera && distance(offer.position().xy(), camera->object().position().xy()) < 1)
       tapObject(watch ? "b_receiveRevive" : "b_notNeedRevive");
   }
+  if (world.tryFind("rewardWeapon")) tapObject(watch ? "b_receiveWeapon" : "b_notNeedWeap");
 }
 
 void Autoplay::tapObject(const char* name) {
