@@ -218,6 +218,8 @@ TEST(MenuSocialPage, TheFollowButtonOpensTheSocialPageFromTheSettings) {
   support::HarnessConfig config = menu_testing::quietAds();
   config.settings["socialPage"] = "https://example.org/tetherfight";
   support::Harness h(config);
+  // Today's bundle already had, so its window does not cover the page.
+  h.runtime().store().setInt(game::keys::kDailyRew5, h.clock().dayOfMonth());
   ASSERT_TRUE(h.load("MainMenu"));
   h.step(2);
   h.tap("b_info");
