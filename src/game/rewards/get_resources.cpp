@@ -1,5 +1,8 @@
 #include "game/rewards/get_resources.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
@@ -21,6 +24,13 @@ int roll(engine::World& world, int lo, int hi) {
 // Story payouts scale with the profile's level (a victory has already raised it).
 int storyLevel(engine::World& world) {
   return engine::parseInt(world.store().getString(keys::kStoryLevel));
+}
+
+// A payout bound of perLevel per level over base. The level may be edited to
+// any 32-bit number: the bound saturates (one below the top, as roll adds 1).
+int levelBound(int level, int perLevel, int base) {
+  const long long bound = static_cast<long long>(perLevel) * level + base;
+  return static_cast<int>(std::clamp<long long>(bound, INT_MIN, INT_MAX - 1));
 }
 
 }  // namespace
@@ -118,7 +128,7 @@ void GetResources::StoryModeRes() {
   int level = storyLevel(w);
   RandomRunesSource(2);
   RandomCraftSource(12);
-  goldGet = roll(w, 50 * level + 1000, 100 * level + 2000);
+  goldGet = roll(w, levelBound(level, 50, 1000), levelBound(level, 100, 2000));
   int g = level / 4 + 6;
   gemGet = roll(w, g / 2, g);
   SetResource();
@@ -129,7 +139,7 @@ void GetResources::StoryModeResDefeat() {
   int level = storyLevel(w);
   RandomRunesSource(0);
   RandomCraftSource(6);
-  goldGet = roll(w, 25 * level + 250, 50 * level + 500);
+  goldGet = roll(w, levelBound(level, 25, 250), levelBound(level, 50, 500));
   SetResource();
 }
 
