@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,10 @@ struct Tampered {
   std::string_view key;
   std::variant<int, std::string> value;
 };
+
+void PrintTo(const Tampered& t, std::ostream* os) {
+  *os << t.title;
+}
 
 const std::string kLongText(100000, '7');
 
@@ -103,6 +108,15 @@ const std::vector<Tampered>& cases() {
   return all;
 }
 
+// Counters a fight only adds to: one at the top stays there, never wrapping.
+bool onlyGrows(std::string_view key) {
+  for (std::string_view counter : keys::kResources)
+    if (key == counter) return true;
+  for (std::string_view counter : {keys::kWins, keys::kLose, keys::kRank, keys::kBigTimer})
+    if (key == counter) return true;
+  return false;
+}
+
 // Scenes of each kind of fight: story, survival, a 1 v 1 arena and a crowd.
 const char* const kScenes[] = {"1", "1Survival", "1multiplayer1v1", "2multiplayer5"};
 
@@ -130,6 +144,10 @@ TEST_P(TamperedValue, FightsPlayOnWithoutACrash) {
     h.step(kAfterPanelFrames);
     h.step(kNextSceneFrames);
     EXPECT_TRUE(h.catalog().contains(world.sceneName())) << world.sceneName();
+    if (const int* number = std::get_if<int>(&t.value);
+        number && *number == INT_MAX && onlyGrows(t.key)) {
+      EXPECT_EQ(h.store().getInt(t.key), INT_MAX);
+    }
   }
 }
 
