@@ -20,7 +20,8 @@ namespace {
 
 namespace keys = game::keys;
 
-constexpr int kMaxFrames = 60 * 300;    // a fight that plays itself ends well before
+constexpr int kMaxFrames = 60 * 300;  // a fight that plays itself ends well before
+constexpr int kPanelFrames = 60 * 10;
 constexpr int kAfterPanelFrames = 120;  // the next scene loads 1.6 s after "NEXT"
 constexpr int kNextSceneFrames = 60;
 
@@ -140,6 +141,10 @@ TEST_P(TamperedValue, FightsPlayOnWithoutACrash) {
       h.step();
       autoplay.afterFrame();
     }
+    // After a victory the panel shows its buttons a few seconds on.
+    for (int i = 0; i < kPanelFrames && world.sceneName() == scene && !world.tryFind("b_nextLevel");
+         ++i)
+      h.step();
     if (world.sceneName() == scene && world.tryFind("b_nextLevel")) h.tap("b_nextLevel");
     h.step(kAfterPanelFrames);
     h.step(kNextSceneFrames);
