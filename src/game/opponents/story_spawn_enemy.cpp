@@ -17,6 +17,9 @@ void StorySpawnEnemy::update() {
 }
 
 void StorySpawnEnemy::ChechSpawns() {
+  // The player's fighter is gone once the fight is lost; an enemy falling
+  // after that brings on nobody.
+  if (!hero.get()) return;
   // The body, not the root: a fighter's root stays where it started while
   // its body goes wherever the fight takes it.
   const engine::Vec3 player = hero->position();

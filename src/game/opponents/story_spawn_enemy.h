@@ -22,8 +22,8 @@ class StorySpawnEnemy : public engine::Component {
   void awake() override;
   void update() override;
 
-  // Shows the next enemy, if there is one, at the spawn point farther from
-  // the player (spawn2 on a tie).
+  // Shows the next enemy, if there is one and the player's fighter is still
+  // there, at the spawn point farther from the player (spawn2 on a tie).
   void ChechSpawns();
 };
 

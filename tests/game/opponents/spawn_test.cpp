@@ -69,6 +69,16 @@ TEST_F(StorySpawn, ALoneEnemyIsNeitherHiddenNorFollowed) {
   EXPECT_EQ(world.failures("StorySpawnEnemy"), 0);
 }
 
+TEST_F(StorySpawn, NobodyIsBroughtOnceThePlayerIsGone) {
+  spawnInOrder({0, 1});
+  world.destroy(hero.root->ref());
+  kill(enemies[0]);
+  frames(3);
+  EXPECT_EQ(spawner->numEnemy, 0);
+  EXPECT_FALSE(enemies[1].root->activeSelf());
+  EXPECT_EQ(world.failures("StorySpawnEnemy"), 0);
+}
+
 struct SurvivalSpawn : OpponentTest {
   ObjectRef prefab = world.createTemplate("SurvivalBot");
 
