@@ -1,5 +1,6 @@
-// A player can edit the profile file: whatever a key the fights read holds,
-// a fight plays to its end and on to the next scene without a crash. Under
+// A player can edit the profile file: whatever a key the fights and menus
+// read holds, the menu shows its pages and starts a fight, and a fight plays
+// to its end and on to the next scene, without a crash. Under
 // the sanitizer build any undefined behaviour on the way fails the run. A
 // hostile value may end a component's step (that is how bad data is met);
 // it may never pick a scene the build does not hold.
@@ -24,6 +25,7 @@ constexpr int kMaxFrames = 60 * 300;  // a fight that plays itself ends well bef
 constexpr int kPanelFrames = 60 * 10;
 constexpr int kAfterPanelFrames = 120;  // the next scene loads 1.6 s after "NEXT"
 constexpr int kNextSceneFrames = 60;
+constexpr int kMenuFrames = 60 * 2;  // past an interstitial's 1.5 s card
 
 struct Tampered {
   const char* title;
@@ -121,7 +123,58 @@ bool onlyGrows(std::string_view key) {
 // Scenes of each kind of fight: story, survival, a 1 v 1 arena and a crowd.
 const char* const kScenes[] = {"1", "1Survival", "1multiplayer1v1", "2multiplayer5"};
 
-class TamperedValue : public ::testing::TestWithParam<Tampered> {};
+// A tour of the menu: its pages, then the button that starts a fight. The
+// profile has reached storyLevel before the hostile value goes in (the arenas
+// open at level 11).
+struct MenuTour {
+  const char* title;
+  const char* storyLevel;
+  std::vector<const char*> pages;
+  const char* start;
+};
+const MenuTour kTours[] = {
+    {"story",
+     "1",
+     {"b_items", "b_character", "b_craft", "b_skin", "b_weapons", "b_shop", "b_achievements",
+      "b_info", "b_story"},
+     "b_play"},
+    // Not the arena kinds' buttons: each writes "MultiplayerMode" anew.
+    {"arena", "12", {"b_online"}, "b_playMultiplayer"},
+};
+
+class TamperedValue : public ::testing::TestWithParam<Tampered> {
+ protected:
+  // A profile past its first start, then the hostile value.
+  static void tamper(support::Harness& h, const Tampered& t, const char* storyLevel = "1") {
+    game::ensureFirstStart(h.store(), h.world().random());
+    h.store().setString(keys::kStoryLevel, storyLevel);
+    if (const int* number = std::get_if<int>(&t.value))
+      h.store().setInt(t.key, *number);
+    else
+      h.store().setString(t.key, std::get<std::string>(t.value));
+  }
+};
+
+TEST_P(TamperedValue, MenusShowTheirPagesAndStartOnlyAScene) {
+  for (const MenuTour& tour : kTours) {
+    SCOPED_TRACE(tour.title);
+    support::Harness h(11);
+    tamper(h, GetParam(), tour.storyLevel);
+    ASSERT_TRUE(h.load("MainMenu")) << h.log().lines().back().text;
+    h.step(kMenuFrames);
+    for (const char* page : tour.pages) {
+      if (h.world().sceneName() != "MainMenu") break;
+      if (h.world().tryFind(page)) h.tap(page);
+      h.step(kMenuFrames);
+    }
+    if (h.world().sceneName() == "MainMenu") {
+      ASSERT_TRUE(h.world().tryFind(tour.start));
+      h.tap(tour.start);
+      h.step(kMenuFrames);
+    }
+    EXPECT_TRUE(h.catalog().contains(h.world().sceneName())) << h.world().sceneName();
+  }
+}
 
 TEST_P(TamperedValue, FightsPlayOnWithoutACrash) {
   const Tampered& t = GetParam();
@@ -129,11 +182,7 @@ TEST_P(TamperedValue, FightsPlayOnWithoutACrash) {
     SCOPED_TRACE(scene);
     support::Harness h(11);
     engine::World& world = h.world();
-    game::ensureFirstStart(h.store(), world.random());
-    if (const int* number = std::get_if<int>(&t.value))
-      h.store().setInt(t.key, *number);
-    else
-      h.store().setString(t.key, std::get<std::string>(t.value));
+    tamper(h, t);
 
     ASSERT_TRUE(h.load(scene)) << h.log().lines().back().text;
     app::Autoplay autoplay(h.runtime(), 9);
