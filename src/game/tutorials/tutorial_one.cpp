@@ -5,8 +5,9 @@
 namespace game {
 
 void tutorialOne::update() {
+  // A fighter that fell before the hint went lies nowhere, so not past posX.
   for (const engine::ObjectRef& item : items)
-    if (item->position().x > posX) return;
+    if (const engine::Object* o = item.get(); o && o->position().x > posX) return;
   engine::World& w = world();
   if (engine::Object* next = nextObject.get()) next->setActive(true);
   if (destObject.get()) w.destroy(destObject);

@@ -54,6 +54,23 @@ TEST_F(StepOne, WaitsWhileOneItemLiesRightOfTheLine) {
   EXPECT_TRUE(next->activeSelf());
 }
 
+// The opponent an item stands for may fall before the hint goes.
+TEST_F(StepOne, AnItemThatIsGoneNoLongerHoldsItBack) {
+  engine::ObjectRef next = make("next");
+  next->setActive(false);
+  engine::ObjectRef fallen = make("fallen", {5, 0});
+  component<game::tutorialOne>("step", [&](engine::Object&, game::tutorialOne& t) {
+    t.items = {fallen};
+    t.nextObject = next;
+  });
+  frames(2);
+  EXPECT_FALSE(next->activeSelf());
+  world().destroy(fallen);
+  frames(2);
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_EQ(world().failures("tutorialOne"), 0);
+}
+
 // A fight scene, for fighters with physics.
 struct StepArea : LessonTest {
   StepArea() : LessonTest("3") {}
