@@ -25,6 +25,7 @@ struct TrainingRoom {
   engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
   app::Runtime runtime{[this] {
     app::RuntimeConfig c;
+    c.assets = TF_ASSET_DIR;
     c.clock = &clock;
     c.seed = 3;
     return c;
@@ -94,6 +95,7 @@ BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond)->I
 void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
   engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
   app::RuntimeConfig c;
+  c.assets = TF_ASSET_DIR;
   c.clock = &clock;
   c.seed = 5;
   app::Runtime runtime(c);

@@ -19,6 +19,7 @@ constexpr float kFrame = 1.0f / 60;
 
 app::RuntimeConfig config(engine::Clock& clock, bool drawn) {
   app::RuntimeConfig c;
+  c.assets = TF_ASSET_DIR;
   c.display = drawn ? app::RuntimeConfig::Display::Offscreen : app::RuntimeConfig::Display::None;
   c.clock = &clock;
   c.seed = 1;

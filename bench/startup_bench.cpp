@@ -13,6 +13,7 @@ namespace {
 
 app::RuntimeConfig offscreen(engine::Clock& clock) {
   app::RuntimeConfig config;
+  config.assets = TF_ASSET_DIR;
   config.display = app::RuntimeConfig::Display::Offscreen;
   config.clock = &clock;
   config.seed = 1;

@@ -5,33 +5,62 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "app/autoplay.h"
 #include "app/event_router.h"
+#include "app/frame_limiter.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/runtime.h"
+#include "app/scene_kinds.h"
+#include "app/sdl_session.h"
 #include "app/settings.h"
+#include "engine/data/asset_root.h"
 #include "engine/store/profile_path.h"
 #include "game/profile/first_start.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr double kLongestAutoplayFight = 600;  // a fight that plays itself ends by then
 constexpr float kLongestFrame = 0.25f;         // a stall longer than this counts as this
+constexpr double kFallbackRefreshRate = 60;    // frames a second when the display says none
 constexpr const char* kMenuScene = "MainMenu";
+
+using Clock = std::chrono::steady_clock;
+
+int fail(const std::string& line, int status) {
+  std::fprintf(stderr, "tetherfight: %s\n", line.c_str());
+  return status;
+}
 
 bool hasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-using Clock = std::chrono::steady_clock;
-
 double secondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+fs::path executableFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  fs::path folder(base);
+  SDL_free(base);
+  return folder;
+}
+
+double refreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return kFallbackRefreshRate;
 }
 
 // Feeds one SDL event to the window or the game; false when the window is to close.
@@ -44,138 +73,201 @@ bool handle(app::Runtime& runtime, SDL_Window* window, const SDL_Event& e) {
   return app::routeEvent(runtime, e) != app::Route::Quit;
 }
 
-int run(const app::Options& options) {
+// What a run starts from: the assets, the settings with the player's own
+// over them, and where the profile and the player's settings are kept.
+struct Start {
+  fs::path assets;
   app::Settings settings;
-  try {
-    settings = app::loadSettings(std::filesystem::path(TF_ASSET_DIR) / "settings.json");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "tetherfight: %s\n", e.what());
-    return 2;
-  }
-  if (!options.headless && !hasDisplay()) {
-    std::fprintf(stderr, "no display: run with --headless, or under xvfb-run\n");
-    return 2;
-  }
+  std::string profile;    // empty: in memory
+  fs::path userSettings;  // empty: none (a profile in memory keeps none)
+};
 
+app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start) {
   app::RuntimeConfig config;
+  config.assets = start.assets;
   config.seed =
       options.seed ? options.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
-  config.profilePath = options.profile;
-  if (config.profilePath.empty() && !options.headless)
-    config.profilePath = engine::defaultProfilePath();
-  try {
-    config.ads = engine::parseAdPolicy(!options.ads.empty() ? options.ads
-                                       : options.headless   ? "watch"
-                                                            : settings.ads);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "tetherfight: %s\n", e.what());
-    return 2;
-  }
-  config.adServiceObject = settings.adServiceObject;
-  config.interstitialEverySeconds = settings.interstitialEverySeconds;
-  config.settings = {{"socialPage", settings.socialPage},
-                     {"reachabilityAddress", settings.reachabilityAddress}};
-  config.checkInternet = settings.checkInternet && !options.headless;
+  config.profilePath = start.profile;
+  config.ads = engine::parseAdPolicy(!options.ads.empty() ? options.ads
+                                     : options.headless   ? "watch"
+                                                          : start.settings.ads);
+  config.adServiceObject = start.settings.adServiceObject;
+  config.interstitialEverySeconds = start.settings.interstitialEverySeconds;
+  config.settings = {{"socialPage", start.settings.socialPage},
+                     {"reachabilityAddress", start.settings.reachabilityAddress}};
+  config.checkInternet = start.settings.checkInternet && !options.headless;
   config.echoLog = true;
   config.verboseLog = options.verbose;
+  config.width = start.settings.windowWidth;
+  config.height = start.settings.windowHeight;
+  return config;
+}
 
-  SDL_Window* window = nullptr;
-  if (options.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (!options.screenshot.empty()) config.display = app::RuntimeConfig::Display::Offscreen;
-    config.width = settings.windowWidth;
-    config.height = settings.windowHeight;
-  } else {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-      std::fprintf(stderr, "no display: run with --headless, or under xvfb-run (%s)\n",
-                   SDL_GetError());
-      return 2;
+// Runs frames until the run's limit, the window closing or the end of an
+// autoplayed fight; the exit status (1 when the screenshot was not written).
+int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options) {
+  std::optional<app::Autoplay> autoplay;
+  if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
+  std::optional<app::FrameLimiter> limiter;
+  if (window && options.software) limiter.emplace(refreshRate(window));
+  engine::RenderModule* render = runtime.renderModule();
+  const bool wantShot = !options.screenshot.empty() && render;
+  app::FrameStats simulation;  // the frame without its drawing
+  app::FrameStats drawing;     // drawn frames only
+  double elapsed = 0;
+  long frames = 0;
+  const double limit = options.seconds                       ? *options.seconds
+                       : autoplay && options.headless        ? kLongestAutoplayFight
+                       : options.headless && !options.frames ? kDefaultHeadlessSeconds
+                                                             : 1e30;
+  bool shotTaken = false;
+  auto last = Clock::now();
+  bool running = true;
+  while (running) {
+    float dt = kHeadlessFrame;
+    if (window) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) running = running && handle(runtime, window, e);
+      auto now = Clock::now();
+      dt = std::min(kLongestFrame,
+                    static_cast<float>(std::chrono::duration<double>(now - last).count()));
+      last = now;
     }
-    window = SDL_CreateWindow("Tetherfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.windowWidth, settings.windowHeight,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-      std::fprintf(stderr, "tetherfight: cannot open a window: %s\n", SDL_GetError());
-      return 2;
+    bool finalFrame = elapsed + dt >= limit || (options.frames && frames + 1 >= *options.frames);
+    if (wantShot && !shotTaken && (options.at ? elapsed + dt >= *options.at : finalFrame)) {
+      render->requestScreenshot(options.screenshot);
+      shotTaken = true;
     }
+    auto started = Clock::now();
+    runtime.world().frame(dt);
+    const double frameSeconds = secondsSince(started);
+    if (render) {
+      simulation.add(frameSeconds - render->outputSeconds());
+      if (render->drawSeconds() > 0) drawing.add(render->drawSeconds());
+    } else {
+      simulation.add(frameSeconds);
+    }
+    elapsed += dt;
+    ++frames;
+    if (autoplay) {
+      autoplay->afterFrame();
+      if (autoplay->finished()) finalFrame = true;
+    }
+    if (finalFrame || !running) running = false;
+    if (limiter && running) limiter->sleep();
+  }
+  int status = 0;
+  if (wantShot && !shotTaken && options.at) {
+    std::fprintf(stderr, "tetherfight: the run ended at %.2f s, before --at %.2f: no screenshot\n",
+                 elapsed, *options.at);
+    status = 1;
+  } else if (wantShot && !shotTaken) {
+    // The run ended before its last planned frame (an autoplayed fight was
+    // decided, the window closed): the screenshot is of the world as it ended.
+    render->requestScreenshot(options.screenshot);
+    render->endFrame(runtime.world());
+  }
+  if (wantShot && render->screenshotState() != engine::RenderModule::Shot::Written) status = 1;
+  if (options.stats) {
+    if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
+    std::printf("simulation: %s\n", simulation.summary().c_str());
+    std::printf("drawing: %s\n", drawing.summary().c_str());
+  }
+  return status;
+}
+
+// Builds the runtime on the scene and plays it; 2 when the scene is unknown or
+// does not load.
+int runScene(const app::Options& options, const Start& start, SDL_Window* window) {
+  app::RuntimeConfig config = runtimeConfig(options, start);
+  if (window) {
     config.display = app::RuntimeConfig::Display::Window;
     config.window = window;
     config.softwareRenderer = options.software;
     config.sound = true;
+  } else if (!options.screenshot.empty()) {
+    config.display = app::RuntimeConfig::Display::Offscreen;
   }
+  app::Runtime runtime(config);
+  runtime.input().setBindings(app::keyBindings(start.settings));
+  const std::string scene = options.scene.empty() ? runtime.catalog().first() : options.scene;
+  if (!runtime.catalog().contains(scene)) return fail("unknown scene \"" + scene + "\"", 2);
+  // The menu runs the first start itself (with its hint and its marker); a
+  // fight opened directly runs it here.
+  if (scene != kMenuScene) game::ensureFirstStart(runtime.store(), runtime.world().random());
+  if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
+  if (!runtime.start(scene)) return 2;
+  if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
+  return play(runtime, window, options);
+}
 
+// The window's size and full screen, kept for the next start when they changed.
+void keepWindow(const app::SdlSession& sdl, const Start& start) {
+  if (start.userSettings.empty()) return;
+  app::Settings now = start.settings;
+  sdl.rememberWindow(now);
+  if (now.windowWidth == start.settings.windowWidth &&
+      now.windowHeight == start.settings.windowHeight &&
+      now.fullscreen == start.settings.fullscreen)
+    return;
+  std::string error;
+  if (!app::saveUserSettings(now, start.userSettings, error)) fail(error, 0);
+}
+
+// The assets, the settings and the paths; nullopt with the exit status in
+// status when the run cannot start.
+std::optional<Start> prepare(const app::Options& options, int& status) {
+  Start start;
+  const fs::path folder = executableFolder();
+  const std::optional<fs::path> assets = engine::findAssetRoot(folder);
+  if (!assets) {
+    status = fail("cannot find the game's assets (scenes/scenes.json) in " +
+                      (folder / "assets").string() + " or " +
+                      (folder / ".." / "share" / "tetherfight").string(),
+                  1);
+    return std::nullopt;
+  }
+  start.assets = *assets;
+  try {
+    start.settings = app::loadSettings(start.assets / "settings.json");
+    engine::parseAdPolicy(!options.ads.empty() ? options.ads : start.settings.ads);
+  } catch (const std::exception& e) {
+    status = fail(e.what(), 2);
+    return std::nullopt;
+  }
+  start.profile = options.profile;
+  if (start.profile.empty() && !options.headless) start.profile = engine::defaultProfilePath();
+  if (!start.profile.empty()) {
+    start.userSettings = app::userSettingsPath(start.profile);
+    const std::string problem = app::applyUserSettings(start.settings, start.userSettings);
+    if (!problem.empty()) fail(problem, 0);
+  }
+  return start;
+}
+
+int run(const app::Options& options) {
   int status = 0;
-  {
-    app::Runtime runtime(config);
-    const std::string scene = options.scene.empty() ? runtime.catalog().first() : options.scene;
-    if (!runtime.catalog().contains(scene)) {
-      std::fprintf(stderr, "tetherfight: unknown scene \"%s\"\n", scene.c_str());
-      return 2;
-    }
-    // The menu runs the first start itself (with its hint and its marker); a
-    // fight opened directly runs it here.
-    if (scene != kMenuScene) game::ensureFirstStart(runtime.store(), runtime.world().random());
-    if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
-    if (!runtime.start(scene)) return 2;
-    if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
-
-    std::optional<app::Autoplay> autoplay;
-    if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
-    app::FrameStats simulation;  // the frame without its drawing
-    app::FrameStats drawing;     // drawn frames only
-    double elapsed = 0;
-    long frames = 0;
-    const double limit = options.seconds                       ? *options.seconds
-                         : autoplay && options.headless        ? kLongestAutoplayFight
-                         : options.headless && !options.frames ? kDefaultHeadlessSeconds
-                                                               : 1e30;
-    bool shotTaken = false;
-    auto last = Clock::now();
-    bool running = true;
-    while (running) {
-      float dt = kHeadlessFrame;
-      if (window) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) running = running && handle(runtime, window, e);
-        auto now = Clock::now();
-        dt = std::min(kLongestFrame,
-                      static_cast<float>(std::chrono::duration<double>(now - last).count()));
-        last = now;
-      }
-      bool finalFrame = elapsed + dt >= limit || (options.frames && frames + 1 >= *options.frames);
-      if (!options.screenshot.empty() && !shotTaken && runtime.renderModule() &&
-          (finalFrame || (options.at && elapsed + dt >= *options.at))) {
-        runtime.renderModule()->requestScreenshot(options.screenshot);
-        shotTaken = true;
-      }
-      auto started = Clock::now();
-      runtime.world().frame(dt);
-      const double frameSeconds = secondsSince(started);
-      if (const engine::RenderModule* r = runtime.renderModule()) {
-        simulation.add(frameSeconds - r->outputSeconds());
-        if (r->drawSeconds() > 0) drawing.add(r->drawSeconds());
-      } else {
-        simulation.add(frameSeconds);
-      }
-      elapsed += dt;
-      ++frames;
-      if (autoplay) {
-        autoplay->afterFrame();
-        if (autoplay->finished()) finalFrame = true;
-      }
-      if (finalFrame) running = false;
-    }
-    if (shotTaken &&
-        runtime.renderModule()->screenshotState() != engine::RenderModule::Shot::Written)
-      status = 1;
-    if (options.stats) {
-      if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
-      std::printf("simulation: %s\n", simulation.summary().c_str());
-      std::printf("drawing: %s\n", drawing.summary().c_str());
-    }
+  std::optional<Start> start = prepare(options, status);
+  if (!start) return status;
+  if (options.listScenes) {
+    engine::SceneCatalog catalog(start->assets);
+    std::printf("%s", app::sceneListing(catalog.names()).c_str());
+    return 0;
   }
-  if (window) SDL_DestroyWindow(window);
-  SDL_Quit();
+  if (!options.headless && !hasDisplay())
+    return fail("no display: run with --headless, or under xvfb-run", 2);
+
+  app::SdlSession sdl;
+  if (options.headless) {
+    sdl.openHeadless();
+  } else {
+    std::string error;
+    const std::string config = engine::userConfigFolder();
+    const std::string mappings = config.empty() ? "" : config + "/gamecontrollerdb.txt";
+    if (!sdl.openWindow(start->settings, mappings, error)) return fail(error, 2);
+  }
+  status = runScene(options, *start, sdl.window());
+  keepWindow(sdl, *start);
   return status;
 }
 

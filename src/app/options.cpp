@@ -18,8 +18,7 @@ CLI::Validator positiveSeconds(bool zeroAllowed) {
         double value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         const bool number = ec == std::errc() && end == text.data() + text.size();
-        if (number && std::isfinite(value) && (value > 0 || (zeroAllowed && value == 0)))
-          return {};
+        if (number && std::isfinite(value) && (value > 0 || (zeroAllowed && value == 0))) return {};
         return "\"" + text + "\" is not a number of seconds " +
                (zeroAllowed ? "from 0 up" : "above 0");
       },
@@ -56,7 +55,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--scene", o.scene, "Scene to open (default: the first scene of the build)")
       ->check(sceneName());
   cli.add_flag("--headless", o.headless, "No window and no sound device");
-  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
+  cli.set_version_flag("--version", std::string("tetherfight ") + TF_VERSION, "Print the version");
+  cli.add_flag("--list-scenes", o.listScenes, "Print the build's scenes by kind");
+  cli.add_option("--seconds", o.seconds,
+                 "Stop after this many seconds of frame time (headless: 1/60 s a frame)")
       ->check(positiveSeconds(false));
   cli.add_option("--frames", o.frames, "Stop after this many frames")
       ->check(wholeNumber<long>(1, std::numeric_limits<long>::max()));
@@ -66,7 +68,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--ads", o.ads, "Answer to ads: interactive, watch, skip or off")
       ->check(CLI::IsMember({"interactive", "watch", "skip", "off"}));
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at (or the end)");
-  cli.add_option("--at", o.at, "Game seconds at which to take the screenshot")
+  cli.add_option("--at", o.at, "Seconds of frame time at which to take the screenshot")
       ->check(positiveSeconds(true));
   cli.add_flag("--stats", o.stats, "Print frame-time figures at exit");
   cli.add_flag("--software", o.software, "Draw the window with the software renderer");
@@ -78,6 +80,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       ->check(wholeNumber(0, 10));
   try {
     cli.parse(argc, argv);
+  } catch (const CLI::CallForVersion& e) {
+    exitCode = cli.exit(e);
+    return std::nullopt;
   } catch (const CLI::CallForHelp& e) {
     exitCode = cli.exit(e);
     return std::nullopt;

@@ -8,16 +8,17 @@ namespace app {
 struct Options {
   std::string scene;  // empty: the build's first scene
   bool headless = false;
-  std::optional<double> seconds;
+  bool listScenes = false;
+  std::optional<double> seconds;  // of frame time: real time in a window, 1/60 s a frame headless
   std::optional<long> frames;
   unsigned long long seed = 0;  // 0: from the clock
   std::string profile;          // empty: the user's data folder
   std::string ads;              // empty: the setting
   std::string screenshot;
-  std::optional<double> at;  // game seconds; default: the end of the run
+  std::optional<double> at;  // seconds of frame time; default: the end of the run
   bool stats = false;
   bool software = false;
-  bool verbose = false;  // echo the log's debug lines (step failures, misses)
+  bool verbose = false;         // echo the log's debug lines (step failures, misses)
   std::optional<int> autoplay;  // the brain's difficulty, 0..10
 };
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/fonts.h"
 #include "engine/render/render_types.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
@@ -46,8 +47,7 @@ Runtime::Runtime(const RuntimeConfig& config)
       ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
       world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
                                              log_, config.seed)),
-      catalog_(config.assets.empty() ? engine::SceneCatalog()
-                                     : engine::SceneCatalog(config.assets)),
+      catalog_(config.assets),
       audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
   registerAllTypes();
   world_->setSceneSource(&catalog_);
@@ -63,6 +63,8 @@ Runtime::Runtime(const RuntimeConfig& config)
   if (hasFolder(catalog_.assetRoot() / "sounds"))
     sounds_->loadFolder(catalog_.assetRoot() / "sounds");
   audioModule_ = std::make_unique<engine::AudioModule>(audio_, *sounds_);
+  if (hasFolder(catalog_.assetRoot() / "fonts"))
+    engine::FontLibrary::shared().useFolder(catalog_.assetRoot() / "fonts");
   if (hasFolder(catalog_.assetRoot() / "art"))
     art_.loadDirectory((catalog_.assetRoot() / "art").string());
 

@@ -46,7 +46,7 @@ struct RuntimeConfig {
   bool checkInternet = false;
   bool sound = false;              // open the sound card (else silent)
   engine::Clock* clock = nullptr;  // null: the device's clock
-  std::filesystem::path assets;    // empty: the build's assets
+  std::filesystem::path assets;    // the asset folder (engine::findAssetRoot)
   bool echoLog = false;
   bool verboseLog = false;  // echo debug lines too (step failures, misses)
 };

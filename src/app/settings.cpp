@@ -3,6 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
+
+#include "engine/input/key_bindings.h"
+#include "engine/store/damaged_file.h"
 
 namespace app {
 
@@ -16,23 +20,52 @@ void read(const nlohmann::json& j, const char* key, T& out, const std::string& f
     throw std::runtime_error(file + ": \"" + key + "\": " + e.what());
   }
 }
+
+nlohmann::json parse(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file.string() + ": cannot read the settings file");
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    if (!j.is_object()) throw std::runtime_error(file.string() + ": expected an object");
+    return j;
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
+  }
+}
+
+void readWindow(const nlohmann::json& j, Settings& s, const std::string& name) {
+  if (!j.contains("window")) return;
+  const nlohmann::json& w = j["window"];
+  read(w, "width", s.windowWidth, name);
+  read(w, "height", s.windowHeight, name);
+  read(w, "fullscreen", s.fullscreen, name);
+  if (s.windowWidth < 1 || s.windowHeight < 1)
+    throw std::runtime_error(name + ": \"window\": the size must be at least 1 by 1");
+}
+
+// Every action and key name is checked here, so a bad one is the file's fault.
+void readKeys(const nlohmann::json& j, Settings& s, const std::string& name) {
+  std::map<std::string, std::vector<std::string>> keys;
+  read(j, "keys", keys, name);
+  for (const auto& [action, names] : keys) {
+    engine::Action a{};
+    if (!engine::KeyBindings::actionNamed(action, a))
+      throw std::runtime_error(name + ": \"keys\": no action is called \"" + action + "\"");
+    engine::KeyBindings check;
+    std::string error;
+    if (!check.bind(a, names, error))
+      throw std::runtime_error(name + ": \"keys\": \"" + action + "\": " + error);
+    s.keys[action] = names;
+  }
+}
 }  // namespace
 
 Settings loadSettings(const std::filesystem::path& file) {
   Settings s;
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the settings file");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(file.string() + ": " + e.what());
-  }
+  const nlohmann::json j = parse(file);
   const std::string name = file.string();
-  if (j.contains("window")) {
-    read(j["window"], "width", s.windowWidth, name);
-    read(j["window"], "height", s.windowHeight, name);
-  }
+  readWindow(j, s, name);
+  readKeys(j, s, name);
   read(j, "ads", s.ads, name);
   read(j, "adServiceObject", s.adServiceObject, name);
   read(j, "hostPlayerClass", s.hostPlayerClass, name);
@@ -41,6 +74,68 @@ Settings loadSettings(const std::filesystem::path& file) {
   read(j, "checkInternet", s.checkInternet, name);
   read(j, "interstitialEverySeconds", s.interstitialEverySeconds, name);
   return s;
+}
+
+std::string applyUserSettings(Settings& settings, const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  Settings changed = settings;
+  try {
+    const nlohmann::json j = parse(file);
+    readWindow(j, changed, file.string());
+    readKeys(j, changed, file.string());
+  } catch (const std::runtime_error& e) {
+    const std::string kept = engine::keepDamagedFile(file.string(), ec);
+    return std::string(e.what()) + "; playing with the default settings" +
+           (ec ? "" : " (the file is kept as " + kept + ")");
+  }
+  settings = changed;
+  return {};
+}
+
+bool saveUserSettings(const Settings& settings, const std::filesystem::path& file,
+                      std::string& error) {
+  namespace fs = std::filesystem;
+  const nlohmann::json j = {{"window",
+                             {{"width", settings.windowWidth},
+                              {"height", settings.windowHeight},
+                              {"fullscreen", settings.fullscreen}}},
+                            {"keys", settings.keys}};
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  const fs::path temporary = file.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << j.dump(2) << '\n';
+    out.close();
+    if (!out) {
+      error = "cannot write " + temporary.string();
+      fs::remove(temporary, ec);
+      return false;
+    }
+  }
+  fs::rename(temporary, file, ec);
+  if (ec) {
+    error = "cannot write " + file.string() + ": " + ec.message();
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+engine::KeyBindings keyBindings(const Settings& settings) {
+  engine::KeyBindings bindings;
+  for (const auto& [action, names] : settings.keys) {
+    engine::Action a{};
+    std::string error;
+    // The files were checked as they were read.
+    if (engine::KeyBindings::actionNamed(action, a)) bindings.bind(a, names, error);
+  }
+  return bindings;
+}
+
+std::filesystem::path userSettingsPath(const std::filesystem::path& profile) {
+  return profile.parent_path() / "settings.json";
 }
 
 }  // namespace app

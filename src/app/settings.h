@@ -1,14 +1,21 @@
 #pragma once
 // assets/settings.json: what the game fixes nowhere else (window size, the ad
-// behaviour on desktop, the host's names, addresses).
+// behaviour on desktop, the host's names, addresses, the keys). The player's
+// own settings.json, beside the profile, changes the window and the keys; the
+// shipped file stays read-only.
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "engine/input/key_bindings.h"
 
 namespace app {
 
 struct Settings {
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool fullscreen = false;
   std::string ads = "interactive";
   std::string adServiceObject = "AdService";
   std::string hostPlayerClass;
@@ -16,9 +23,28 @@ struct Settings {
   std::string reachabilityAddress;
   bool checkInternet = true;  // the menu's reachability check; headless runs never make it
   float interstitialEverySeconds = 60;  // at most one interstitial card per this, in real time
+  // Action ("left", "drop", ...) -> SDL key names; actions left out keep the defaults.
+  std::map<std::string, std::vector<std::string>> keys;
 };
 
 // Throws std::runtime_error naming the file and the field when it is malformed.
 Settings loadSettings(const std::filesystem::path& file);
+
+// The player's settings over the shipped ones: window size, fullscreen and
+// keys. A missing file changes nothing. A damaged one (bad JSON, a wrong kind
+// of value, an unknown key name) changes nothing either: it is kept aside as
+// <file>.damaged-<date> and the returned line says so; empty when all is well.
+std::string applyUserSettings(Settings& settings, const std::filesystem::path& file);
+
+// Writes the player's part of settings to file (its folder made when
+// missing), replacing it whole or not at all; false with a line in error.
+bool saveUserSettings(const Settings& settings, const std::filesystem::path& file,
+                      std::string& error);
+
+// The keys of settings.keys over the default ones.
+engine::KeyBindings keyBindings(const Settings& settings);
+
+// The player's settings file: settings.json beside the profile file.
+std::filesystem::path userSettingsPath(const std::filesystem::path& profile);
 
 }  // namespace app

@@ -80,6 +80,7 @@ TEST(DiskFull, TheFightGoesOnAndProgressIsSavedOnceThereIsRoom) {
   int goldAtEnd = 0;
   {
     app::RuntimeConfig config;
+    config.assets = TF_ASSET_DIR;
     config.profilePath = path.string();
     config.seed = 1002;
     app::Runtime runtime(config);

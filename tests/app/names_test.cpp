@@ -41,7 +41,8 @@ TEST_P(SceneNames, EveryLookedUpObjectAndLoadedSceneExists) {
   EXPECT_TRUE(missing.empty()) << missing;
 }
 
-INSTANTIATE_TEST_SUITE_P(Build, SceneNames, ::testing::ValuesIn(engine::SceneCatalog().names()),
+INSTANTIATE_TEST_SUITE_P(Build, SceneNames,
+                         ::testing::ValuesIn(engine::SceneCatalog(TF_ASSET_DIR).names()),
                          [](const ::testing::TestParamInfo<std::string>& scene) {
                            return scene.param;
                          });

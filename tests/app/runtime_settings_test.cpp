@@ -17,6 +17,7 @@ TEST(RuntimeSettings, TheReachabilityAddressReachesThePlatformOnlyWhenTheCheckIs
   for (bool check : {false, true}) {
     SCOPED_TRACE(check);
     RuntimeConfig config;
+    config.assets = TF_ASSET_DIR;
     config.settings = {{"socialPage", "https://example.org/s"},
                        {"reachabilityAddress", "https://example.org/r"}};
     config.checkInternet = check;
@@ -30,6 +31,7 @@ TEST(RuntimeSettings, TheReachabilityAddressReachesThePlatformOnlyWhenTheCheckIs
 
 TEST(RuntimeSettings, TheInterstitialCapComesFromTheConfig) {
   RuntimeConfig config;
+  config.assets = TF_ASSET_DIR;
   config.interstitialEverySeconds = 5;
   Runtime runtime(config);
   engine::SimulatedHost& host = runtime.host();

@@ -10,12 +10,14 @@ namespace {
 
 constexpr int kFrames = 60 * 60;  // 60 s at 60 frames per second
 
-std::vector<std::string> sceneNames() { return engine::SceneCatalog().names(); }
+std::vector<std::string> sceneNames() {
+  return engine::SceneCatalog(TF_ASSET_DIR).names();
+}
 
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
 TEST(SceneList, IsSoundAndHoldsEveryFightScene) {
-  engine::SceneCatalog catalog;
+  engine::SceneCatalog catalog(TF_ASSET_DIR);
   EXPECT_TRUE(catalog.listErrors().empty());
   for (int i = 1; i <= 24; ++i) EXPECT_TRUE(catalog.contains(std::to_string(i))) << i;
   for (int i = 1; i <= 5; ++i) {
@@ -29,6 +31,7 @@ TEST(SceneList, IsSoundAndHoldsEveryFightScene) {
 TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
   engine::FixedClock clock({2026, 12, 22, 12, 0, 0});
   app::RuntimeConfig config;
+  config.assets = TF_ASSET_DIR;
   config.seed = 7;
   config.clock = &clock;
   config.ads = engine::AdPolicy::Watch;
@@ -46,6 +49,8 @@ TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, EveryScene, ::testing::ValuesIn(sceneNames()),
-                         [](const ::testing::TestParamInfo<std::string>& scene) { return scene.param; });
+                         [](const ::testing::TestParamInfo<std::string>& scene) {
+                           return scene.param;
+                         });
 
 }  // namespace

@@ -23,7 +23,7 @@ app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
   config.checkInternet = c.checkInternet;
   config.interstitialEverySeconds = c.interstitialEverySeconds;
   config.clock = &clock;
-  config.assets = c.assets;
+  config.assets = c.assets.empty() ? std::filesystem::path(TF_ASSET_DIR) : c.assets;
   return config;
 }
 

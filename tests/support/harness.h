@@ -23,7 +23,7 @@ namespace support {
 
 struct HarnessConfig {
   uint64_t seed = 1;
-  std::filesystem::path assets;  // empty: the build's assets (TF_ASSET_DIR)
+  std::filesystem::path assets;  // empty: the source tree's assets (TF_ASSET_DIR)
   engine::AdPolicy ads = engine::AdPolicy::Watch;
   // Draw every frame offscreen (pixels, screenshots); else nothing is drawn.
   bool offscreen = false;

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_device.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +18,27 @@ template <class Fn>
 Fn alcFunction(const char* name) {
   return reinterpret_cast<Fn>(alcGetProcAddress(nullptr, name));
 }
+
+// While it lives, what the sound libraries print goes nowhere: without a sound
+// card ALSA and OpenAL each print a dozen lines of errors; the game says one.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -32,15 +56,20 @@ AudioDevice AudioDevice::open(const std::string& name, Log& log) {
 
 AudioDevice AudioDevice::openOrSilent(const char* name, Log& log) {
   AudioDevice out;
-  if (ALCdevice* device = alcOpenDevice(name)) {
-    if (ALCcontext* context = alcCreateContext(device, nullptr)) {
-      out.context_ = std::make_shared<AlContext>(device, context);
-      out.context_->makeCurrent();
-      return out;
-    }
-    alcCloseDevice(device);
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  {
+    QuietStderr quiet;
+    device = alcOpenDevice(name);
+    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (device && !context) alcCloseDevice(device);
   }
-  log.info("sound: no audio device, running silent");
+  if (context) {
+    out.context_ = std::make_shared<AlContext>(device, context);
+    out.context_->makeCurrent();
+    return out;
+  }
+  log.info("no sound device: playing silently");
   return out;
 }
 

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-SceneCatalog::SceneCatalog() : SceneCatalog(TF_ASSET_DIR) {}
-
 SceneCatalog::SceneCatalog(std::filesystem::path assetRoot)
     : files_(std::move(assetRoot)), list_(readSceneList(files_)) {}
 

@@ -20,9 +20,8 @@ namespace engine {
 
 class SceneCatalog final : public SceneSource {
  public:
-  // The assets of the build (TF_ASSET_DIR).
-  SceneCatalog();
-  // Another asset folder, holding scenes/scenes.json, scenes/, templates/.
+  // An asset folder, holding scenes/scenes.json, scenes/, templates/ (the
+  // game's is found by findAssetRoot).
   explicit SceneCatalog(std::filesystem::path assetRoot);
 
   const std::filesystem::path& assetRoot() const { return files_.root(); }

@@ -164,6 +164,14 @@ void Input::handleEvent(const SDL_Event& e) {
         queue_.push_back(s);
       }
       return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      Event b = event(Event::PadButton);
+      b.code = e.cbutton.button;
+      b.down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      queue_.push_back(b);
+      return;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(event(Event::LostFocus));
       return;
@@ -177,6 +185,8 @@ void Input::beginFrame(World& world) {
   if (auto* r = world.module<RenderModule>()) screen_ = r->renderer().screenSize();
   began_ = false;
   wheel_ = 0;
+  focusLost_ = false;
+  padPause_ = false;
   pressed_.clear();
   partsStale_ = true;
   textFocus_.refresh();
@@ -271,9 +281,15 @@ void Input::apply(World& world, const Event& e) {
     case Event::Stick:
       (e.code == 0 ? stick_.x : stick_.y) = e.value;
       return;
+    case Event::PadButton:
+      if (e.code == SDL_CONTROLLER_BUTTON_A) padDrop_ = e.down;
+      if (e.code == SDL_CONTROLLER_BUTTON_START && e.down) padPause_ = true;
+      return;
     case Event::LostFocus:
       held_.clear();
       secondary_ = false;
+      padDrop_ = false;
+      focusLost_ = true;
       return;
     case Event::Text:
       textFocus_.type(e.text);
@@ -304,10 +320,9 @@ float Input::axis(std::string_view name) const {
   if (!horizontal && name != "Vertical")
     throw MissingReference("no input axis \"" + std::string(name) +
                            "\" (there are Horizontal and Vertical)");
-  auto key = [&](SDL_Scancode a, SDL_Scancode b) { return keyHeld(a) || keyHeld(b) ? 1.0f : 0.0f; };
-  float v = horizontal
-                ? key(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - key(SDL_SCANCODE_LEFT, SDL_SCANCODE_A)
-                : key(SDL_SCANCODE_UP, SDL_SCANCODE_W) - key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+  auto key = [&](Action a) { return actionHeld(a) ? 1.0f : 0.0f; };
+  float v =
+      horizontal ? key(Action::Right) - key(Action::Left) : key(Action::Up) - key(Action::Down);
   for (const auto& [id, t] : touches_)
     if (Joystick* j = joystickOf(t)) v += horizontal ? j->value().x : j->value().y;
   // A radial dead zone, rescaled so the stick still reaches full deflection.
@@ -317,6 +332,27 @@ float Input::axis(std::string_view name) const {
     v += horizontal ? s.x : -s.y;  // the stick's y grows downwards
   }
   return std::clamp(v, -1.0f, 1.0f);
+}
+
+bool Input::secondaryHeld() const {
+  return secondary_ || padDrop_ || actionHeld(Action::Drop);
+}
+
+bool Input::actionHeld(Action action) const {
+  for (SDL_Scancode key : bindings_.keys(action))
+    if (keyHeld(key)) return true;
+  return false;
+}
+
+bool Input::actionPressed(Action action) const {
+  if (action == Action::Pause && padPause_) return true;
+  for (SDL_Scancode key : bindings_.keys(action))
+    if (keyPressed(key)) return true;
+  return false;
+}
+
+int Input::addControllerMappings(const std::string& file) {
+  return SDL_GameControllerAddMappingsFromFile(file.c_str());
 }
 
 Vec2 Input::screenToWorld(Vec2 screen) const {

@@ -10,7 +10,9 @@
 // frame.
 //
 // Axes "Horizontal" and "Vertical" (-1..1, up positive) add up the joystick,
-// the arrow keys and WASD, and a game controller's left stick.
+// the steering keys (KeyBindings: arrows and WASD unless the settings say
+// otherwise), and a game controller's left stick. The drop key and the
+// controller's A button count as the right mouse button.
 //
 // Typed text (SDL_TEXTINPUT), Backspace (with its key repeats) and Enter go
 // to the TextField that has the focus (TextFocus); a touch that begins on a
@@ -30,6 +32,7 @@
 #include "engine/core/math.h"
 #include "engine/core/module.h"
 #include "engine/core/object_ref.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/text_focus.h"
 #include "engine/render/canvas.h"
 
@@ -73,7 +76,20 @@ class Input : public Module {
   bool touchHeld() const;
   // The held world touch's position, else the pointer's last position.
   Vec2 touchPosition() const;
-  bool secondaryHeld() const { return secondary_; }
+  // The right mouse button, a drop key or the controller's drop button.
+  bool secondaryHeld() const;
+
+  void setBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  const KeyBindings& bindings() const { return bindings_; }
+  bool actionHeld(Action action) const;
+  // In the frame a key of the action went down (or the controller's Start,
+  // for Pause).
+  bool actionPressed(Action action) const;
+  // In the frame after the window lost the keyboard focus.
+  bool focusLost() const { return focusLost_; }
+  // Game controller mappings in the community database's format; the number
+  // added, or -1 when the file cannot be read.
+  static int addControllerMappings(const std::string& file);
   // The wheel notches of this frame, positive away from the player.
   float wheel() const { return wheel_; }
 
@@ -100,7 +116,18 @@ class Input : public Module {
 
  private:
   struct Event {
-    enum Kind { Begin, Move, End, Key, Secondary, Stick, Wheel, LostFocus, Text } kind = Begin;
+    enum Kind {
+      Begin,
+      Move,
+      End,
+      Key,
+      Secondary,
+      Stick,
+      PadButton,
+      Wheel,
+      LostFocus,
+      Text
+    } kind = Begin;
     int64_t touch = 0;
     Vec2 position;
     bool normalized = false;  // finger positions come in 0..1 of the screen
@@ -139,6 +166,10 @@ class Input : public Module {
   Vec2 pointer_;
   bool secondary_ = false;
   float wheel_ = 0;
+  bool padDrop_ = false;
+  bool padPause_ = false;
+  bool focusLost_ = false;
+  KeyBindings bindings_;
   std::set<int> held_;
   std::set<int> pressed_;
   Vec2 stick_;

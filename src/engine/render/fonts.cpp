@@ -7,17 +7,12 @@
 
 namespace engine {
 
-namespace {
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}  // namespace
-
 FontLibrary& FontLibrary::shared() {
   static FontLibrary library;
   return library;
 }
 
-FontLibrary::FontLibrary() : regular_(kRegular), bold_(kBold) {
+FontLibrary::FontLibrary() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
 }
 
@@ -37,15 +32,18 @@ void FontLibrary::setFiles(std::string regular, std::string bold) {
   bold_ = std::move(bold);
 }
 
+void FontLibrary::useFolder(const std::filesystem::path& folder) {
+  setFiles((folder / "DejaVuSans.ttf").string(), (folder / "DejaVuSans-Bold.ttf").string());
+}
+
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 2, 512);
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   const std::string& file = bold ? bold_ : regular_;
+  if (file.empty()) throw std::runtime_error("no font: the game's fonts folder was never set");
   TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!f)
-    throw std::runtime_error("cannot open the font " + file +
-                             " (install fonts-dejavu-core): " + TTF_GetError());
+  if (!f) throw std::runtime_error("cannot open the font " + file + ": " + TTF_GetError());
   open_.emplace(key, f);
   return f;
 }

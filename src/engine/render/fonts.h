@@ -1,6 +1,8 @@
 #pragma once
-// The game's one typeface (DejaVu Sans, regular and bold), opened once per
-// pixel size and shared by every renderer, plus text measuring for layout.
+// The game's one typeface (DejaVu Sans, regular and bold, shipped in
+// assets/fonts), opened once per pixel size and shared by every renderer,
+// plus text measuring for layout.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,11 +21,13 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
   ~FontLibrary();
 
-  // The font files; by default the DejaVu files of fonts-dejavu-core. Open
-  // fonts are closed so the next use reopens from the new files.
+  // The font files (none at first). Open fonts are closed so the next use
+  // reopens from the new files.
   void setFiles(std::string regular, std::string bold);
-  // The font at a size in pixels (clamped to 2..512). A missing font file is
-  // a broken installation: std::runtime_error.
+  // The DejaVu files of a fonts folder such as assets/fonts.
+  void useFolder(const std::filesystem::path& folder);
+  // The font at a size in pixels (clamped to 2..512). No or a missing font
+  // file is a broken installation: std::runtime_error.
   TTF_Font* font(int pixelSize, bool bold);
   // Width and height in pixels of text set at pixelSize; lines break at '\n'.
   Vec2 measure(std::string_view text, int pixelSize, bool bold);

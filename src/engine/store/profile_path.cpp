@@ -16,4 +16,13 @@ std::string defaultProfilePath() {
   return "./tetherfight-profile.db";
 }
 
+std::string userConfigFolder() {
+  namespace fs = std::filesystem;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && fs::path(config).is_absolute()) return (fs::path(config) / "tetherfight").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home) return (fs::path(home) / ".config/tetherfight").string();
+  return {};
+}
+
 }  // namespace engine

@@ -7,4 +7,8 @@ namespace engine {
 // ($XDG_DATA_HOME, else ~/.local/share), else the current folder.
 std::string defaultProfilePath();
 
+// The user's config folder for the game ($XDG_CONFIG_HOME/tetherfight, else
+// ~/.config/tetherfight); empty when neither is known.
+std::string userConfigFolder();
+
 }  // namespace engine

@@ -13,16 +13,17 @@
 #include "game/fight/registered_component.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
-#include "game/widgets/button_click_effect.h"
-#include "game/widgets/text_online_unlocked.h"
 #include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
+#include "game/widgets/button_click_effect.h"
+#include "game/widgets/text_online_unlocked.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kNextLevelDelay = 1.6f;  // seconds between "b_nextLevel" and the load
+constexpr engine::Vec3 kPauseMenuParked{0, 999, 0};  // local to the camera, out of view
+constexpr float kNextLevelDelay = 1.6f;              // seconds between "b_nextLevel" and the load
 // Story levels up to here are played in order; from here on the next one is
 // drawn from the scenes "18" to "22".
 constexpr int kFirstRandomLevel = 18;
@@ -97,6 +98,8 @@ void MainConfig::update() {
   if (!players.empty() && players[0].get())
     for (engine::ObjectRef& p : players)
       if (!p.get()) p = players[0];
+
+  pauseKeys();
 
   if (auto* input = w.module<engine::Input>(); input && input->touchBegan()) {
     engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
@@ -179,8 +182,28 @@ void MainConfig::Defeat() {
   }
 }
 
+void MainConfig::pauseKeys() {
+  const auto* input = world().module<engine::Input>();
+  if (!input) return;
+  const bool key = input->actionPressed(engine::Action::Pause);
+  if (pauseOpen_) {
+    if (key) resume();
+  } else if ((key || input->focusLost()) && !gameEnd && Canvas->activeSelf()) {
+    PauseStart();
+  }
+}
+
+void MainConfig::resume() {
+  engine::World& w = world();
+  w.setTimeScale(1);
+  w.find("pauseMenu")->setLocalPosition(kPauseMenuParked);
+  Canvas->setActive(true);
+  pauseOpen_ = false;
+}
+
 void MainConfig::PauseStart() {
   engine::World& w = world();
+  pauseOpen_ = true;
   requireAdService(w).ShowInterstitial();
   Canvas->setActive(false);
   engine::Object& menu = *w.find("pauseMenu");

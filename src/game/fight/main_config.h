@@ -41,6 +41,11 @@ class MainConfig : public engine::Component {
   void PauseStart();
 
  private:
+  // The pause key (Esc) opens the pause menu as its button does and closes
+  // it again; losing the window's focus only opens it.
+  void pauseKeys();
+  void resume();
+  bool pauseOpen_ = false;
   void pressButton(engine::Object& button);
   engine::ObjectRef showPanel(engine::ObjectRef panelTemplate, const std::string& name);
   void askForReward(const std::string& rewardName);

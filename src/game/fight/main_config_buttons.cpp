@@ -14,8 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec3 kPauseMenuParked{0, 999, 0};  // local to the camera, out of view
-constexpr float kPanelAway = 9999;                   // along x, out of view
+constexpr float kPanelAway = 9999;  // along x, out of view
 
 // The panel a button sits in: two levels above it.
 engine::Object& panelOf(engine::Object& button) {
@@ -40,9 +39,7 @@ void MainConfig::pressButton(engine::Object& button) {
     w.setTimeScale(1);
     w.requestScene("MainMenu");
   } else if (name == "b_play") {
-    w.setTimeScale(1);
-    w.find("pauseMenu")->setLocalPosition(kPauseMenuParked);
-    Canvas->setActive(true);
+    resume();
   } else if (name == "b_nextLevel") {
     requireAdService(w).ShowInterstitial();
     timerNextLevel = 0.01f;

@@ -13,6 +13,7 @@
 #include "game/profile/first_start.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
+#include "game/widgets/esc_close.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void Menu::update() {
   }
 
   auto* input = w.module<engine::Input>();
+  if (input && input->actionPressed(engine::Action::Pause))
+    if (engine::ObjectRef close = EscClose::closeButton(w)) HitButton(close);
   if (input && input->touchBegan()) {
     if (engine::Object* hit = input->hitTest(input->touchBeganPosition()).get()) {
       // The colon is the full-width one (U+FF1A).

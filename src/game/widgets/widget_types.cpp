@@ -4,6 +4,7 @@
 #include "game/widgets/button_click_effect.h"
 #include "game/widgets/button_zfix.h"
 #include "game/widgets/drag_scroll.h"
+#include "game/widgets/esc_close.h"
 #include "game/widgets/exit_button_show.h"
 #include "game/widgets/instantiate_prefab.h"
 #include "game/widgets/on_text_layer.h"
@@ -33,6 +34,7 @@ void registerWidgetTypes() {
   });
   engine::types().add<OnTextLayer>("OnTextLayer",
                                    [](auto& b) { b.field("Order", &OnTextLayer::Order); });
+  engine::types().add<EscClose>("EscClose", [](auto& b) { b.field("button", &EscClose::button); });
   engine::types().add<ExitButtonShow>("ExitButtonShow",
                                       [](auto& b) { b.field("timer", &ExitButtonShow::timer); });
   engine::types().add<DragScroll>("DragScroll", [](auto& b) {

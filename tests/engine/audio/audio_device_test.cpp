@@ -75,7 +75,9 @@ TEST(AudioDeviceTest, MasterVolumeIsClampedAndKept) {
 
 TEST(AudioDeviceTest, WithoutADeviceEverythingIsANoOpAndTheLogSaysSoOnce) {
   Log log;
+  ::testing::internal::CaptureStderr();
   AudioDevice device = AudioDevice::open("tetherfight: no such output", log);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the sound library's own complaints";
   EXPECT_TRUE(device.silent());
 
   SoundBank bank(device);
@@ -97,7 +99,7 @@ TEST(AudioDeviceTest, WithoutADeviceEverythingIsANoOpAndTheLogSaysSoOnce) {
 
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, LogLevel::Info);
-  EXPECT_EQ(log.lines()[0].text, "sound: no audio device, running silent");
+  EXPECT_EQ(log.lines()[0].text, "no sound device: playing silently");
 }
 
 TEST(AudioDeviceTest, HeadlessIsSilentAndSaysNothing) {
@@ -114,7 +116,7 @@ TEST(AudioDeviceTest, TheDefaultDeviceOpensOrFallsBackToSilent) {
   // Under ctest OpenAL's null driver stands in for a sound card.
   Log log;
   AudioDevice device = AudioDevice::open(log);
-  EXPECT_EQ(device.silent(), log.contains("running silent"));
+  EXPECT_EQ(device.silent(), log.contains("playing silently"));
   SoundBank bank(device);
   SoundVoice voice(device);
   voice.play(bank.add("sine", test::sineRecipe(441, 2, 1)));

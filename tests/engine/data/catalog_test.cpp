@@ -105,7 +105,7 @@ TEST(BuildScenes, AnUnknownNameIsRefusedWithOneLogLine) {
 // The scene list itself is sound; every listed scene is loaded and played
 // with the game's types by the app's tests.
 TEST(BuildScenes, TheListIsSound) {
-  engine::SceneCatalog catalog;
+  engine::SceneCatalog catalog{TF_ASSET_DIR};
   EXPECT_TRUE(catalog.listErrors().empty()) << catalog.listErrors().front();
   ASSERT_FALSE(catalog.names().empty());
   EXPECT_TRUE(catalog.contains(catalog.first()));

@@ -12,7 +12,7 @@ namespace {
 constexpr float kGravity = -9.81f;
 
 struct FighterTemplateTest : FighterTest {
-  engine::SceneCatalog catalog;
+  engine::SceneCatalog catalog{TF_ASSET_DIR};
 
   FighterTemplateTest() {
     physics.setGravity({0, kGravity});

@@ -29,10 +29,10 @@
 #include "game/fight/presentation_types.h"
 #include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
-#include "game/widgets/widget_types.h"
 #include "game/menus/menu.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
+#include "game/widgets/widget_types.h"
 
 namespace match_testing {
 
@@ -70,7 +70,7 @@ struct FightEnv {
   engine::PhysicsWorld physics;
   engine::RecordingHost host;
   engine::HostModule hostModule{host};
-  engine::SceneCatalog catalog;
+  engine::SceneCatalog catalog{TF_ASSET_DIR};
   RecordedScenes scenes;
   engine::World world;
 

@@ -1,0 +1,56 @@
+#include "app/sdl_session.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/input/input.h"
+
+namespace app {
+
+SdlSession::~SdlSession() {
+  if (window_) SDL_DestroyWindow(window_);
+  if (initialised_) SDL_Quit();
+}
+
+void SdlSession::openHeadless() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  initialised_ = true;  // the runtime's renderer and fonts start SDL's parts themselves
+}
+
+bool SdlSession::openWindow(const Settings& settings, const std::string& mappingsFile,
+                            std::string& error) {
+  initialised_ = true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    error =
+        std::string("no display: run with --headless, or under xvfb-run (") + SDL_GetError() + ")";
+    return false;
+  }
+  std::error_code ec;
+  if (!mappingsFile.empty() && std::filesystem::is_regular_file(mappingsFile, ec) &&
+      engine::Input::addControllerMappings(mappingsFile) < 0)
+    std::fprintf(stderr, "tetherfight: %s: cannot read the controller mappings: %s\n",
+                 mappingsFile.c_str(), SDL_GetError());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Tetherfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.windowWidth, settings.windowHeight, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+void SdlSession::rememberWindow(Settings& settings) const {
+  if (!window_) return;
+  settings.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (settings.fullscreen) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) {
+    settings.windowWidth = w;
+    settings.windowHeight = h;
+  }
+}
+
+}  // namespace app
