@@ -1,6 +1,8 @@
 #include "app/scene_kinds.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -25,10 +27,18 @@ std::string_view sceneKind(std::string_view name) {
 }
 
 std::string sceneListing(const std::vector<std::string>& names) {
+  // Numbered scenes by their number: 2 before 10.
+  std::vector<std::string> sorted = names;
+  auto key = [](const std::string& name) {
+    const size_t digits = std::min(name.find_first_not_of("0123456789"), name.size());
+    return std::make_tuple(digits == 0, digits, name.substr(0, digits), name.substr(digits));
+  };
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
   std::string out;
   for (std::string_view kind : kKinds) {
     std::string line;
-    for (const std::string& name : names)
+    for (const std::string& name : sorted)
       if (sceneKind(name) == kind) line += " " + name;
     if (!line.empty()) out += std::string(kind) + ":" + line + "\n";
   }

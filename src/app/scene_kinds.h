@@ -11,8 +11,8 @@ namespace app {
 // "menu", "story", "survival", "arena", "training" or "other".
 std::string_view sceneKind(std::string_view name);
 
-// One line per kind, in the order above, each listing its scenes in the
-// list's order: "story: 1 2 3".
+// One line per kind, in the order above, each listing its scenes, numbered
+// ones by number: "story: 1 2 3".
 std::string sceneListing(const std::vector<std::string>& names);
 
 }  // namespace app

@@ -1,45 +1,76 @@
 #include "support/game_process.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace support {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) out.push_back(line);
+  return out;
+}
+
+std::string readAll(int fd) {
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(n));
+  return text;
+}
+
+}  // namespace
 
 GameRun runGame(const std::vector<std::string>& args) {
+  return runProgram(TF_GAME, args);
+}
+
+GameRun runProgram(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
-  std::string program = TF_GAME;
-  argv.push_back(program.data());
+  std::string path = program;
+  argv.push_back(path.data());
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
+  // stdout goes to a file, so a long listing never blocks the child on a pipe
+  // this side reads after stderr.
+  char outName[] = "/tmp/tf_game_stdout_XXXXXX";
+  const int out = mkstemp(outName);
+  if (out < 0) return {};
+  unlink(outName);
   int ends[2];
   if (pipe(ends) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     dup2(ends[1], STDERR_FILENO);
+    dup2(out, STDOUT_FILENO);
     close(ends[0]);
     close(ends[1]);
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }
   close(ends[1]);
-  std::string text;
-  char chunk[4096];
-  for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;)
-    text.append(chunk, static_cast<size_t>(n));
+  const std::string errors = readAll(ends[0]);
   close(ends[0]);
 
   GameRun run;
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return run;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    close(out);
+    return run;
+  }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) run.errorLines.push_back(line);
+  run.errorLines = linesOf(errors);
+  lseek(out, 0, SEEK_SET);
+  run.outputLines = linesOf(readAll(out));
+  close(out);
   return run;
 }
 

@@ -7,11 +7,14 @@
 namespace support {
 
 struct GameRun {
-  int status = -1;                      // the exit status; 128 + the signal when one ended it
-  std::vector<std::string> errorLines;  // stderr, one entry a line
+  int status = -1;                       // the exit status; 128 + the signal when one ended it
+  std::vector<std::string> errorLines;   // stderr, one entry a line
+  std::vector<std::string> outputLines;  // stdout, one entry a line
 };
 
-// Runs tetherfight with args (no shell); stdout is dropped.
+// Runs tetherfight with args (no shell).
 GameRun runGame(const std::vector<std::string>& args);
+// Runs another copy of it (an installed one, say).
+GameRun runProgram(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace support
