@@ -1,0 +1,87 @@
+// The player's settings file: what is saved comes back, keys bind, and the
+// folder of the profile holds it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame_limiter.h"
+#include "app/settings.h"
+#include "engine/data/asset_root.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path tempFolder(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("tf_user_" + std::to_string(getpid()) + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(UserSettings, WhatIsSavedComesBackOverTheShippedDefaults) {
+  const fs::path dir = tempFolder("saved");
+  const fs::path file = userSettingsPath(dir / "nested" / "profile.db");
+  EXPECT_EQ(file, dir / "nested" / "settings.json");
+  Settings shipped = loadSettings(fs::path(TF_ASSET_DIR) / "settings.json");
+  Settings mine = shipped;
+  mine.windowWidth = 1000;
+  mine.windowHeight = 600;
+  mine.fullscreen = true;
+  mine.keys["drop"] = {"Q"};
+  std::string error;
+  ASSERT_TRUE(saveUserSettings(mine, file, error)) << error;
+
+  Settings again = shipped;
+  EXPECT_EQ(applyUserSettings(again, file), "");
+  EXPECT_EQ(again.windowWidth, 1000);
+  EXPECT_EQ(again.windowHeight, 600);
+  EXPECT_TRUE(again.fullscreen);
+  EXPECT_EQ(again.socialPage, shipped.socialPage) << "only the player's part is theirs";
+  const engine::KeyBindings keys = keyBindings(again);
+  EXPECT_EQ(keys.keys(engine::Action::Drop), std::vector<SDL_Scancode>{SDL_SCANCODE_Q});
+  EXPECT_EQ(keys.keys(engine::Action::Pause), std::vector<SDL_Scancode>{SDL_SCANCODE_ESCAPE});
+
+  Settings none = shipped;
+  EXPECT_EQ(applyUserSettings(none, dir / "missing.json"), "");
+  EXPECT_EQ(none.windowWidth, shipped.windowWidth);
+  fs::remove_all(dir);
+}
+
+TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {
+  Settings s;
+  std::string error;
+  EXPECT_FALSE(saveUserSettings(s, "/proc/tetherfight/settings.json", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(AssetRoot, FoundBesideTheExecutableOrInTheInstalledShareFolder) {
+  const fs::path dir = tempFolder("assets");
+  EXPECT_FALSE(engine::findAssetRoot(dir / "bin"));
+  fs::create_directories(dir / "share/tetherfight/scenes");
+  std::ofstream(dir / "share/tetherfight/scenes/scenes.json") << "{}";
+  fs::create_directories(dir / "bin");
+  EXPECT_EQ(engine::findAssetRoot(dir / "bin"), fs::weakly_canonical(dir / "share/tetherfight"));
+  fs::create_directories(dir / "bin/assets/scenes");
+  std::ofstream(dir / "bin/assets/scenes/scenes.json") << "{}";
+  EXPECT_EQ(engine::findAssetRoot(dir / "bin"), fs::weakly_canonical(dir / "bin/assets"))
+      << "a folder beside the executable comes first";
+  fs::remove_all(dir);
+}
+
+TEST(FrameLimiter, FramesWaitForTheirShareOfASecondAndALateOneDoesNotCatchUp) {
+  using namespace std::chrono_literals;
+  FrameLimiter limiter(50);  // 20 ms a frame
+  const FrameLimiter::Clock::time_point t0{};
+  EXPECT_EQ(limiter.wait(t0 + 1s), 0ms);
+  EXPECT_EQ(limiter.wait(t0 + 1s + 5ms), 15ms);
+  EXPECT_EQ(limiter.wait(t0 + 1s + 20ms), 20ms) << "the next frame is due at 40 ms";
+  EXPECT_EQ(limiter.wait(t0 + 1s + 100ms), 0ms) << "late";
+  EXPECT_EQ(limiter.wait(t0 + 1s + 110ms), 10ms) << "counted from the late frame";
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,40 @@
+// Esc in the menu closes the newest window that marks itself closable, by
+// pressing the window's own close button; with none open it does nothing.
+#include "menu_fixture.h"
+
+namespace menu_testing {
+namespace {
+
+nlohmann::json window(const std::string& name) {
+  return {
+      {"name", name},
+      {"components", {{{"type", "EscClose"}, {"button", name + "/frame/b_destroyParent"}}}},
+      {"children",
+       {{{"name", "frame"}, {"children", {{{"name", "b_destroyParent"}, {"tag", "Button"}}}}}}}};
+}
+
+TEST_F(MenuTest, EscClosesTheNewestClosableWindowThroughItsCloseButton) {
+  existingProfile();
+  openMenu();
+  for (const char* name : {"olderWindow", "newerWindow"})
+    ASSERT_TRUE(h.catalog()
+                    .buildObjectsFromJson(h.world(), {{"objects", {window(name)}}}, name)
+                    .errors.empty());
+  const float page = rootX();
+  auto esc = [&] {
+    h.input().injectKey(SDL_SCANCODE_ESCAPE, true);
+    h.step(1);
+    h.input().injectKey(SDL_SCANCODE_ESCAPE, false);
+    h.step(1);
+  };
+  esc();
+  EXPECT_FALSE(h.world().tryFind("newerWindow"));
+  EXPECT_TRUE(h.world().tryFind("olderWindow"));
+  esc();
+  EXPECT_FALSE(h.world().tryFind("olderWindow"));
+  esc();
+  EXPECT_EQ(rootX(), page) << "with no window open Esc changes nothing";
+}
+
+}  // namespace
+}  // namespace menu_testing
