@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -31,9 +32,9 @@ std::array<unsigned, 2> pngSize(const fs::path& file) {
 }
 
 struct TempFolder {
-  fs::path path = fs::temp_directory_path() /
-                  ("tf_shell_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path =
+      fs::temp_directory_path() / ("tf_shell_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempFolder() { fs::create_directories(path); }
   ~TempFolder() { fs::remove_all(path); }
 };
@@ -41,8 +42,8 @@ struct TempFolder {
 std::set<std::string> optionsIn(const std::string& text) {
   std::set<std::string> names;
   static const std::regex option("--[a-z][a-z-]*");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator();
-       ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it)
     names.insert(it->str());
   return names;
 }
@@ -86,18 +87,40 @@ TEST(Shell, HelpAndTheReadmeNameTheSameOptionsAndCountSecondsInFrameTime) {
   EXPECT_NE(readmeSeconds.find("frame time"), std::string::npos) << readmeSeconds;
 }
 
+// The scene tests the README names live in this program, beside this test.
+TEST(Shell, TheTestsTheReadmeNamesExist) {
+  std::ifstream readme(fs::path(TF_ASSET_DIR) / ".." / "README.md");
+  const std::string text{std::istreambuf_iterator<char>(readme), {}};
+  static const std::regex named("`(Build/[A-Za-z]+)\\.([A-Za-z]+)`");
+  int names = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
+       it != std::sregex_iterator(); ++it, ++names) {
+    const std::string suite = (*it)[1], test = (*it)[2];
+    bool found = false;
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+      const auto* s = unit->GetTestSuite(i);
+      if (s->name() != suite) continue;
+      for (int j = 0; j < s->total_test_count(); ++j)
+        found = found || std::string(s->GetTestInfo(j)->name()).starts_with(test);
+    }
+    EXPECT_TRUE(found) << "the README names " << suite << "." << test;
+  }
+  EXPECT_GE(names, 2);
+}
+
 TEST(Shell, AnAutoplayedFightThatEndsEarlyStillWritesItsLastFrame) {
   TempFolder dir;
   const fs::path shot = dir.path / "end.png";
-  support::GameRun run = support::runGame({"--headless", "--scene", "1", "--seed", "3",
-                                           "--autoplay", "--screenshot", shot.string()});
+  support::GameRun run = support::runGame(
+      {"--headless", "--scene", "1", "--seed", "3", "--autoplay", "--screenshot", shot.string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(pngSize(shot), (std::array<unsigned, 2>{1280, 720}));
 
   const fs::path late = dir.path / "late.png";
-  support::GameRun tooLate = support::runGame({"--headless", "--scene", "1", "--seed", "3",
-                                               "--autoplay", "--screenshot", late.string(), "--at",
-                                               "100000"});
+  support::GameRun tooLate =
+      support::runGame({"--headless", "--scene", "1", "--seed", "3", "--autoplay", "--screenshot",
+                        late.string(), "--at", "100000"});
   EXPECT_EQ(tooLate.status, 1);
   EXPECT_FALSE(fs::exists(late));
   EXPECT_EQ(std::count_if(tooLate.errorLines.begin(), tooLate.errorLines.end(),
@@ -110,10 +133,11 @@ TEST(Shell, ThePlayersSettingsBesideTheProfileSetTheFrameAndADamagedFileIsSetAsi
   const fs::path profile = dir.path / "profile.db";
   const fs::path settings = dir.path / "settings.json";
   const fs::path shot = dir.path / "shot.png";
-  const std::vector<std::string> args = {"--headless", "--scene",      "Sandbox",
-                                         "--frames",   "2",            "--profile",
-                                         profile.string(), "--screenshot", shot.string()};
-  std::ofstream(settings) << R"({"window": {"width": 400, "height": 300}, "keys": {"drop": ["Q"]}})";
+  const std::vector<std::string> args = {
+      "--headless", "--scene",        "Sandbox",      "--frames",   "2",
+      "--profile",  profile.string(), "--screenshot", shot.string()};
+  std::ofstream(settings)
+      << R"({"window": {"width": 400, "height": 300}, "keys": {"drop": ["Q"]}})";
   support::GameRun mine = support::runGame(args);
   EXPECT_EQ(mine.status, 0);
   EXPECT_EQ(pngSize(shot), (std::array<unsigned, 2>{400, 300}));
