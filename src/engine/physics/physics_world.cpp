@@ -221,6 +221,10 @@ void PhysicsWorld::lostFixture(uintptr_t handle, b2Fixture* fixture) {
     static_cast<Collider2D*>(c)->fixtureLost(fixture);
 }
 
+void PhysicsWorld::endFrame(World&) {
+  followMovedObjects();
+}
+
 void PhysicsWorld::physicsStep(World& world, float dt) {
   flush();
   followMovedObjects();

@@ -25,6 +25,20 @@ TEST_F(BodyTest, BodyDrivesItsObjectWithoutTeleportingItself) {
   EXPECT_EQ(o.bodyPose.previousPosition, before.xy());
 }
 
+// A pause menu brought onto the camera while the game stands still: no step
+// follows, and it must still be drawn where it is, not on the way from where
+// the last step left it.
+TEST_F(BodyTest, ACodeMoveWhilePausedIsDrawnWhereTheObjectIs) {
+  Object& o = ball("Button", {0, 999});
+  steps(3);
+  world.setTimeScale(0);
+  steps(1);
+  o.setPosition({0, 0, 0});
+  steps(1);
+  EXPECT_EQ(o.bodyPose.previousPosition, (Vec2{0, 0}));
+  EXPECT_EQ(rb(o).velocity(), Vec2{});
+}
+
 TEST_F(BodyTest, CodeMoveTeleportsTheBodyAndClearsItsVelocity) {
   Object& o = ball("Ball", {0, 10});
   steps(30);
