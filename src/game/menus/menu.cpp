@@ -107,7 +107,12 @@ void Menu::update() {
 
   auto* input = w.module<engine::Input>();
   if (input && input->actionPressed(engine::Action::Pause))
-    if (engine::ObjectRef close = EscClose::closeButton(w)) HitButton(close);
+    if (EscClose* window = EscClose::newest(w)) {
+      if (window->button)
+        HitButton(window->button);
+      else
+        w.destroy(window->object().ref());
+    }
   if (input && input->touchBegan()) {
     if (engine::Object* hit = input->hitTest(input->touchBeganPosition()).get()) {
       // The colon is the full-width one (U+FF1A).

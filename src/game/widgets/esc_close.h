@@ -1,7 +1,8 @@
 #pragma once
-// Marks a window that Esc closes: the key presses the window's own close
-// button, so closing by key does exactly what a tap on it does. The newest
-// marked window still showing closes first.
+// Marks a window that Esc closes. With a close button the key presses it, so
+// closing by key does exactly what a tap on it does; without one the window
+// is destroyed, as a close button that only destroys its window would. The
+// newest marked window still showing closes first.
 #include "engine/core/component.h"
 
 namespace engine {
@@ -12,11 +13,11 @@ namespace game {
 
 class EscClose : public engine::Component {
  public:
-  engine::ObjectRef button;  // the window's close button
+  engine::ObjectRef button;  // the window's close button; empty: destroy the window
 
-  // The close button of the last active marked window in the scene's order
-  // (a window opened later sits later); empty when none shows.
-  static engine::ObjectRef closeButton(engine::World& world);
+  // The last active mark in the scene's order (a window opened later sits
+  // later); nullptr when none shows.
+  static EscClose* newest(engine::World& world);
 };
 
 }  // namespace game

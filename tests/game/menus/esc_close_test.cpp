@@ -1,5 +1,6 @@
 // Esc in the menu closes the newest window that marks itself closable, by
-// pressing the window's own close button; with none open it does nothing.
+// pressing the window's own close button or, without one, by destroying it;
+// with none open it does nothing.
 #include "menu_fixture.h"
 
 namespace menu_testing {
@@ -34,6 +35,19 @@ TEST_F(MenuTest, EscClosesTheNewestClosableWindowThroughItsCloseButton) {
   EXPECT_FALSE(h.world().tryFind("olderWindow"));
   esc();
   EXPECT_EQ(rootX(), page) << "with no window open Esc changes nothing";
+}
+
+TEST_F(MenuTest, EscClosesTheUpgradePanel) {
+  existingProfile();
+  openMenu();
+  press("b_items");
+  press("1");
+  press("b_upgrade");
+  h.step(1);
+  ASSERT_TRUE(h.world().tryFind("weaponUpgradePanel(Clone)"));
+  h.input().injectKey(SDL_SCANCODE_ESCAPE, true);
+  h.step(2);
+  EXPECT_FALSE(h.world().tryFind("weaponUpgradePanel(Clone)"));
 }
 
 }  // namespace
