@@ -1,5 +1,7 @@
 #include "app/runtime.h"
 
+#include <stdexcept>
+
 #include "app/sandbox_reward_demo.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_types.h"
@@ -29,6 +31,14 @@ engine::Log startLog(const RuntimeConfig& config) {
   return log;
 }
 
+// The asset folder is the caller's to find (engine::findAssetRoot, or the
+// source tree's in tests); without one nothing could load.
+const std::filesystem::path& assetsOf(const RuntimeConfig& config) {
+  if (config.assets.empty())
+    throw std::invalid_argument("RuntimeConfig.assets is empty: no folder to load the game from");
+  return config.assets;
+}
+
 std::unique_ptr<engine::Store> openStore(const std::string& path, engine::Log& log) {
   if (path.empty()) return std::make_unique<engine::MemoryStore>();
   return engine::SqliteStore::open(path, log);
@@ -47,7 +57,7 @@ Runtime::Runtime(const RuntimeConfig& config)
       ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
       world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
                                              log_, config.seed)),
-      catalog_(config.assets),
+      catalog_(assetsOf(config)),
       audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
   registerAllTypes();
   world_->setSceneSource(&catalog_);

@@ -14,6 +14,7 @@ class AutoplayLesson : public ::testing::TestWithParam<const char*> {};
 TEST_P(AutoplayLesson, FinishesTheLevelWithAVictory) {
   engine::FixedClock clock({2026, 12, 22, 12, 0, 0});
   app::RuntimeConfig config;
+  config.assets = TF_ASSET_DIR;
   config.seed = 3;
   config.clock = &clock;
   config.ads = engine::AdPolicy::Watch;
