@@ -140,6 +140,7 @@ void Painter::convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, 
       from = std::min(from, x);
       to = std::max(to, x);
     }
+    if (from > to) continue;  // the row only touches a vertex: nothing to fill
     const int x0 = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
     const int x1 = std::min(static_cast<int>(screen_.x), static_cast<int>(std::ceil(to - 0.5f)));
     if (x1 > x0) rows_.push_back({x0, row, x1 - x0, 1});

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
 #include "engine/render/text_label.h"
 #include "render_fixture.h"
 
@@ -44,6 +45,26 @@ TEST_F(RenderTest, LargeAndSmallShapesCoverTheSamePixels) {
       }
     }
   }
+}
+
+// A large convex shape is filled in rows; a row through nothing but its lowest
+// corner (here exactly on a pixel centre) has no span and fills nothing.
+TEST_F(RenderTest, AConvexShapeWithACornerOnAPixelCentreFillsOnlyItsInside) {
+  engine::Shape diamond;
+  diamond.points = {{100, 10.5f}, {190, 55}, {100, 100.5f}, {10, 55}};
+  diamond.triangles = {0, 1, 2, 0, 2, 3};
+  diamond.convex = true;
+  diamond.color = {1, 0, 0, 1};
+  engine::Art art;
+  art.id = "diamond";
+  art.shapes = {diamond};
+  draw();
+  engine::Painter& painter = renderer.painter();
+  painter.begin({320, 240}, &log);
+  painter.art(art, engine::Affine{}, {1, 1, 1, 1});
+  painter.end();
+  EXPECT_TRUE(near(at(100, 55), {1, 0, 0, 1})) << show(at(100, 55));
+  EXPECT_TRUE(near(at(100, 101), backdrop())) << show(at(100, 101));
 }
 
 TEST_F(RenderTest, HiddenObjectsAndDisabledSpritesAreNotDrawn) {
