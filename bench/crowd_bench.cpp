@@ -40,6 +40,7 @@ struct Crowd {
     app::RuntimeConfig c;
     c.clock = &clock;
     c.seed = 5;
+    c.assets = TF_ASSET_DIR;
     return c;
   }()};
 

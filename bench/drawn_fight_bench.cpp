@@ -18,6 +18,7 @@ void BM_DrawnArenaFiveFighters(benchmark::State& state) {
   app::RuntimeConfig c;
   c.clock = &clock;
   c.seed = 5;
+  c.assets = TF_ASSET_DIR;
   c.display = app::RuntimeConfig::Display::Offscreen;
   c.width = 1280;
   c.height = 720;

@@ -19,6 +19,7 @@ void BM_RebuildWeaponList(benchmark::State& state) {
   engine::FixedClock clock;
   app::RuntimeConfig config;
   config.clock = &clock;
+  config.assets = TF_ASSET_DIR;
   app::Runtime runtime(config);
   engine::Store& store = runtime.store();
   namespace keys = game::keys;
