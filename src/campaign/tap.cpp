@@ -1,0 +1,39 @@
+#include "campaign/tap.h"
+
+#include "engine/render/camera.h"
+
+namespace campaign {
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+constexpr int kLongestAdFrames = 60 * 60;  // no card plays longer than a minute
+}  // namespace
+
+void settle(app::Runtime& runtime, int frames) {
+  engine::World& world = runtime.world();
+  // A frame for the touch to land, then the card, then frames for its answer.
+  world.frame(kFrame);
+  for (int i = 0; i < kLongestAdFrames && runtime.host().blocksInput(); ++i) world.frame(kFrame);
+  for (int i = 0; i < frames; ++i) world.frame(kFrame);
+}
+
+bool tapObject(app::Runtime& runtime, engine::Object* object) {
+  engine::Camera* camera = engine::Camera::findMain(runtime.world());
+  if (!object || !camera) return false;
+  const engine::Vec2 at =
+      camera->worldToScreen(object->position().xy(), runtime.input().screenSize());
+  runtime.input().injectTouchBegin(at);
+  runtime.input().injectTouchEnd();
+  settle(runtime);
+  return true;
+}
+
+bool onScreen(app::Runtime& runtime, const engine::Object& object) {
+  engine::Camera* camera = engine::Camera::findMain(runtime.world());
+  if (!camera) return false;
+  const engine::Vec2 size = runtime.input().screenSize();
+  const engine::Vec2 at = camera->worldToScreen(object.position().xy(), size);
+  return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y;
+}
+
+}  // namespace campaign
