@@ -323,15 +323,14 @@ STORY = {
     5: Story(hero=(-38, -2.5), at=(0, -2.5), spawns=((4, -2.5), (-40, -2.5)),
              enemies=[plain(2, 3, 1), plain(3, 4, 2)], spare=[(2, (-22, 3))]),
     6: Story(hero=(-33, -2.5), at=(9, -2.5), spawns=((10, -2.5), (-34, -2.5)),
-             enemies=[plain(3, 4, 2), plain(3, 5, 1), plain(3, 3, 2)], spare=[(4, (-12, -4))]),
+             enemies=[plain(3, 4, 2), plain(3, 5, 1)], spare=[(4, (-12, -4))]),
     7: Story(hero=(-34, -2.5), at=(8, 1.5), spawns=((8, 1.5), (-36, -2)),
              enemies=[plain(4, 5, 2), plain(4, 6, 3)], spare=[(4, (-28, 2.5))]),
     8: Story(hero=(-36, -2.5), at=(8, -2.5), spawns=((8, 5.5), (-36, 5.5)),
-             enemies=[plain(2, 2, 1), plain(3, 4, 2, drop=True), plain(2, 3, 1), plain(3, 5, 3),
-                     plain(4, 6, 3, drop=True)],
+             enemies=[plain(3, 5, 3), plain(4, 6, 3, drop=True)],
              spare=[(6, (-13, 4))]),
     9: Story(hero=(-40, 1.5), at=(10, 2.5), spawns=((10, 3), (-40, 3)),
-             enemies=[plain(5, 7, 3, drop=True), plain(5, 8, 4), plain(5, 9, 3, drop=True)],
+             enemies=[plain(5, 7, 3, drop=True), plain(5, 9, 3, drop=True)],
              spare=[(7, (-20, 6))]),
     10: Story(hero=(-36, -2.5), at=(12, -2.5), spawns=((12, 3.5), (-36, 3.5)),
               enemies=[plain(5, 8, 4), rolled()],
@@ -343,39 +342,38 @@ STORY = {
               enemies=[plain(6, 10, 5), rolled(drop=True)],
               spare=[(10, (-16, 5.5))]),
     13: Story(hero=(-38, 2.5), at=(6, 2.5), spawns=((8, 3), (-40, 3)),
-              enemies=[plain(6, 11, 5, drop=True), plain(6, 12, 5), rolled()],
+              enemies=[plain(6, 12, 5, drop=True), rolled()],
               spare=[(11, (-16, 5))]),
     14: Story(hero=(-40, -2.5), at=(8, -2.5), spawns=((10, -2), (-42, -2)),
               enemies=[plain(7, 12, 6, drop=True), rolled()],
               spare=[(12, (-14, 6.5))]),
     15: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, 5), (-46, 5)),
-              enemies=[plain(7, 13, 6), rolled(), rolled(drop=True)],
+              enemies=[plain(7, 13, 6), rolled(drop=True)],
               spare=[(12, (-24, 8))]),
     16: Story(hero=(-44, -2.5), at=(11, -2.5), spawns=((12, -2.5), (-46, -2.5)),
-              enemies=[plain(5, 8, 4), plain(5, 9, 5), plain(6, 10, 5), plain(6, 11, 6, drop=True),
-                       rolled()],
+              enemies=[plain(6, 11, 6, drop=True), rolled()],
               spare=[(13, (-25.5, 4))]),
     17: Story(hero=(-49, 0.5), at=(13, 0.5), spawns=((13, 1), (-49, 1)),
-              enemies=[plain(8, 14, 7, drop=True), rolled(), rolled(drop=True)],
+              enemies=[plain(8, 14, 7, drop=True), rolled()],
               spare=[(14, (-18, 6))]),
     18: Story(hero=(-42, -2.5), at=(8, -2.5), spawns=((9, -2), (-43, -2)),
-              enemies=[rolled(), rolled(drop=True)], spare=[(12, (-17, 4.5))]),
+              enemies=[plain(8, 14, 7, drop=True), rolled()], spare=[(12, (-17, 4.5))]),
     19: Story(hero=(-44, 1.5), at=(8, -0.5), spawns=((9, 0), (-45, 2)),
-              enemies=[rolled(drop=True), rolled()], spare=[(13, (-38, 5))]),
+              enemies=[plain(8, 15, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
     20: Story(hero=(-47, -2.5), at=(11, -2.5), spawns=((12, -2), (-48, -2)),
-              enemies=[rolled(), rolled(drop=True), rolled()],
+              enemies=[plain(8, 15, 8), rolled(drop=True)],
               spare=[(14, (-18, 2))]),
     21: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[rolled(drop=True), rolled()],
+              enemies=[plain(9, 16, 8, drop=True), rolled()],
               spare=[(15, (-18, 4.5))]),
     22: Story(hero=(-47, 0), at=(9, 0), spawns=((9, 0.5), (-47, 0.5)),
-              enemies=[rolled(), rolled(drop=True), rolled()],
+              enemies=[plain(9, 16, 8), rolled(drop=True)],
               spare=[(16, (-19, 3))]),
     23: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[rolled(drop=True), rolled(), rolled()],
+              enemies=[plain(9, 17, 9, drop=True), rolled()],
               spare=[(17, (-20, 5))]),
     24: Story(hero=(-48, -2.5), at=(12, -2.5), spawns=((12, -2), (-49, -2)),
-              enemies=[rolled(), rolled(drop=True), rolled(), rolled(drop=True)],
+              enemies=[plain(9, 17, 9), rolled(drop=True)],
               spare=[(18, (-18, 9))]),
 }
 
@@ -441,21 +439,23 @@ def brain(difficult=0):
             "skinNum": 0}
 
 
+# The third entry is the template's full health (the hero's is 100): story
+# enemies come in twos and threes, so each falls sooner than the hero.
 BOT_TEMPLATES = {
     "bot_story": ("A story enemy without outfitting: the scene sets its "
                   "Difficult, skinNum and CanDropWeapon, and lays a weapon near it.",
-                  [brain()]),
+                  [brain()], 40),
     "bot_story_mode": ("A story enemy outfitted from the story level "
                        "(SetBotStoryMode): strength, weapon, skin and bonuses are rolled "
                        "at its creation, and it fights at once.",
-                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}]),
+                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 30),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
-                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}]),
+                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 100),
     "bot_survival": ("A survival bot, copied by survivalRespawn at a spawn point; "
                      "its outfitting (SetBotSurvival) follows the kill count and it "
                      "fights at once.",
-                     [brain(), {"type": "SetBotSurvival", "noweapon": False}]),
+                     [brain(), {"type": "SetBotSurvival", "noweapon": False}], 100),
 }
 
 # ---------------------------------------------------------------------------
@@ -867,9 +867,11 @@ def arena_scene(n, sh, mode):
 def bot_templates():
     with open(os.path.join(ASSETS, "templates", "fighter", "hero.json"), encoding="utf-8") as f:
         hero = json.loads(strip_comments(f.read()))
-    for name, (about, extra) in BOT_TEMPLATES.items():
+    for name, (about, extra, hp) in BOT_TEMPLATES.items():
         bot = json.loads(json.dumps(hero))
         bot["name"] = "Enemy"
+        stats = next(c for c in bot["components"] if c["type"] == "Stats")
+        stats["hp"] = stats["maxHp"] = hp
         body = next(c for c in bot["children"] if c["name"] == "_BodyMain")
         for comp in body["components"]:
             if comp["type"] == "Controll":
