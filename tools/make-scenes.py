@@ -315,7 +315,7 @@ STORY = {
              enemies=[plain(0, 0)]),
     # The lesson's marked weapon lies on the low plank, in sight of the start.
     2: Story(hero=(-24, -2.5), at=(1, -1.5), spawns=((3, 0.5), (-27, 0.5)),
-             enemies=[plain(1, 1)], spare=[(2, (-19, 0))]),
+             enemies=[plain(1, 1, 2)], spare=[(2, (-19, 0))]),
     3: Story(hero=(-28, -2.5), at=(9, -2.5), spawns=((10, 3), (-30, 3)),
              enemies=[plain(1, 1), plain(2, 2, 1)]),
     4: Story(hero=(-28, -2.5), at=(6, 1), spawns=((6, 1), (-36, 1)),
@@ -336,7 +336,7 @@ STORY = {
               enemies=[plain(5, 8, 4), rolled()],
               spare=[(8, (-12.5, 2.5))]),
     11: Story(hero=(-45, -2.5), at=(11, 0), spawns=((12, 0), (-46, -2.5)),
-              enemies=[plain(5, 9, 4), plain(6, 10, 5, drop=True), rolled()],
+              enemies=[plain(6, 10, 5, drop=True), rolled()],
               spare=[(9, (-17, 3))]),
     12: Story(hero=(-41, 0.5), at=(9, 0.5), spawns=((9, 1), (-41, 1)),
               enemies=[plain(6, 10, 5), rolled(drop=True)],
@@ -359,21 +359,21 @@ STORY = {
     18: Story(hero=(-42, -2.5), at=(8, -2.5), spawns=((9, -2), (-43, -2)),
               enemies=[plain(8, 14, 7, drop=True), rolled()], spare=[(12, (-17, 4.5))]),
     19: Story(hero=(-44, 1.5), at=(8, -0.5), spawns=((9, 0), (-45, 2)),
-              enemies=[plain(8, 15, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
+              enemies=[plain(7, 14, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
     20: Story(hero=(-47, -2.5), at=(11, -2.5), spawns=((12, -2), (-48, -2)),
-              enemies=[plain(8, 15, 8), rolled(drop=True)],
+              enemies=[plain(7, 14, 8), rolled(drop=True)],
               spare=[(14, (-18, 2))]),
     21: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[plain(9, 16, 8, drop=True), rolled()],
+              enemies=[plain(7, 15, 6, drop=True), rolled()],
               spare=[(15, (-18, 4.5))]),
     22: Story(hero=(-47, 0), at=(9, 0), spawns=((9, 0.5), (-47, 0.5)),
-              enemies=[plain(9, 16, 8), rolled(drop=True)],
+              enemies=[plain(7, 15, 6), rolled(drop=True)],
               spare=[(16, (-19, 3))]),
     23: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[plain(9, 17, 9, drop=True), rolled()],
+              enemies=[plain(7, 16, 1, drop=True), rolled()],
               spare=[(17, (-20, 5))]),
     24: Story(hero=(-48, -2.5), at=(12, -2.5), spawns=((12, -2), (-49, -2)),
-              enemies=[plain(9, 17, 9), rolled(drop=True)],
+              enemies=[plain(7, 16, 5), rolled(drop=True)],
               spare=[(18, (-18, 9))]),
 }
 
@@ -427,6 +427,9 @@ SHARED = {
 PARKED = (0, 1500)
 
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
+# The hero's full health in survival, where nothing but its fall ends the run
+# (a story hero carries 300 through two or three enemies).
+SURVIVAL_HERO_HP = 60
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".
@@ -444,14 +447,14 @@ def brain(difficult=0):
 BOT_TEMPLATES = {
     "bot_story": ("A story enemy without outfitting: the scene sets its "
                   "Difficult, skinNum and CanDropWeapon, and lays a weapon near it.",
-                  [brain()], 40),
+                  [brain()], 30),
     "bot_story_mode": ("A story enemy outfitted from the story level "
                        "(SetBotStoryMode): strength, weapon, skin and bonuses are rolled "
                        "at its creation, and it fights at once.",
-                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 30),
+                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 10),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
-                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 100),
+                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 80),
     "bot_survival": ("A survival bot, copied by survivalRespawn at a spawn point; "
                      "its outfitting (SetBotSurvival) follows the kill count and it "
                      "fights at once.",
@@ -675,8 +678,10 @@ def camera(arena, hero, extra_children=None, extra_components=None):
     return cam
 
 
-def hero_objects(hero, armed=True):
+def hero_objects(hero, armed=True, hp=None):
     out = [{"template": "fighter/hero", "name": "HERO", "position": pos(hero)}]
+    if hp is not None:
+        out[0]["set"] = {"Stats.hp": hp, "Stats.maxHp": hp}
     if armed:
         # The equipped weapon is laid free beside the hero.
         out.append({"name": "weaponSpawn", "position": pos((hero[0] + 1.5, hero[1] - 0.5)),
@@ -801,7 +806,7 @@ def survival_scene(n, sh):
              "alignment": "left", "order": 70}]},
     ]
     objects = [camera(arena, sh.hero, counter)]
-    objects += hero_objects(sh.hero)
+    objects += hero_objects(sh.hero, hp=SURVIVAL_HERO_HP)
     objects.append({"name": "resp1", "position": pos(sh.resp1)})
     objects.append({"name": "resp2", "position": pos(sh.resp2)})
     for number, wp in sh.spare:
