@@ -336,7 +336,7 @@ STORY = {
               enemies=[plain(5, 8, 4), rolled()],
               spare=[(8, (-12.5, 2.5))]),
     11: Story(hero=(-45, -2.5), at=(11, 0), spawns=((12, 0), (-46, -2.5)),
-              enemies=[plain(6, 10, 5, drop=True), rolled()],
+              enemies=[plain(5, 9, 4), rolled()],
               spare=[(9, (-17, 3))]),
     12: Story(hero=(-41, 0.5), at=(9, 0.5), spawns=((9, 1), (-41, 1)),
               enemies=[plain(6, 10, 5), rolled(drop=True)],
@@ -427,8 +427,9 @@ SHARED = {
 PARKED = (0, 1500)
 
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
-# The hero's full health in survival, where nothing but its fall ends the run
-# (a story hero carries 300 through two or three enemies).
+# The hero's full health (the template's is 100, as in the arenas): a story
+# hero fights two enemies in a row; in survival nothing but its fall ends the run.
+STORY_HERO_HP = 300
 SURVIVAL_HERO_HP = 60
 
 # ---------------------------------------------------------------------------
@@ -443,7 +444,7 @@ def brain(difficult=0):
 
 
 # The third entry is the template's full health (the hero's is 100): story
-# enemies come in twos and threes, so each falls sooner than the hero.
+# enemies come in twos, so each falls sooner than the hero.
 BOT_TEMPLATES = {
     "bot_story": ("A story enemy without outfitting: the scene sets its "
                   "Difficult, skinNum and CanDropWeapon, and lays a weapon near it.",
@@ -454,7 +455,7 @@ BOT_TEMPLATES = {
                        [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 10),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
-                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 80),
+                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 100),
     "bot_survival": ("A survival bot, copied by survivalRespawn at a spawn point; "
                      "its outfitting (SetBotSurvival) follows the kill count and it "
                      "fights at once.",
@@ -736,7 +737,7 @@ def story_scene(level, s):
     lesson, lesson_camera = LESSONS.get(level, (None, None))
     objects = [camera(arena, s.hero, extra_components=lesson_camera),
                backdrop_objects(arena, level), block_objects(arena)]
-    objects += hero_objects(s.hero)
+    objects += hero_objects(s.hero, hp=STORY_HERO_HP)
     names = ["BOT"] + [f"BOT{i + 1}" for i in range(1, len(s.enemies))]
     bodies = [n + "/_BodyMain" for n in names]
     objects.append({"name": "spawn1", "position": pos(s.spawns[0])})
