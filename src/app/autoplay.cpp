@@ -174,12 +174,15 @@ void Autoplay::watchForStrays() {
 std::string Autoplay::summary() const {
   engine::World& world = runtime_.world();
   game::MainConfig* config = game::findMainConfig(world);
-  std::string result = world.tryFind("victoryMainPrefab")  ? "victory"
-                       : world.tryFind("defeatMainPrefab") ? "defeat"
-                                                           : "unfinished";
   float heroHp = 0;
   if (engine::ObjectRef hero = world.tryFind("HERO"))
     if (auto* stats = hero->get<game::Stats>()) heroHp = stats->hp;
+  // A victory that brings a chest holds its panel hidden until the chest closes.
+  const bool ended = config && config->gameEnd;
+  std::string result = world.tryFind("victoryMainPrefab")  ? "victory"
+                       : world.tryFind("defeatMainPrefab") ? "defeat"
+                       : ended                             ? (heroHp > 0 ? "victory" : "defeat")
+                                                           : "unfinished";
   char head[256];
   std::snprintf(head, sizeof head, "scene %s, %s, %s, %.1f s, kills %d, hero hp %.0f",
                 world.sceneName().c_str(), config ? modeOf(*config) : "none", result.c_str(),

@@ -44,6 +44,16 @@ bool MenuSpender::tap(const char* name) {
   return tap(object.get());
 }
 
+// The weapon list's tile of an item; other objects carry item keys as names too.
+engine::Object* MenuSpender::tile(const std::string& key) {
+  engine::ObjectRef view = runtime_.world().tryFind("itemsView");
+  if (!view) return nullptr;
+  for (const engine::ObjectRef& c : view->children())
+    if (engine::Object* child = c.get(); child && !child->destroying() && child->name() == key)
+      return child;
+  return nullptr;
+}
+
 int MenuSpender::equippedNumber() {
   engine::Store& store = runtime_.store();
   return game::WeaponRecord(store.getString(store.getString(game::keys::kWeapon))).weaponNumber();
@@ -84,7 +94,7 @@ void MenuSpender::equipNewest(const std::string& itemsBefore) {
   const std::string key = items.substr(items.find_last_of(';') + 1);
   tap("b_items");
   tap("b_weapons");
-  if (tap(runtime_.world().tryFind(key).get())) tap("b_equip");
+  if (tap(tile(key))) tap("b_equip");
 }
 
 namespace {
@@ -170,7 +180,7 @@ void MenuSpender::upgradeWeapon() {
   if (!most || store.getInt(most->resource) == 0) return;
   tap("b_items");
   tap("b_weapons");
-  if (!tap(world.tryFind(store.getString(game::keys::kWeapon)).get())) return;
+  if (!tap(tile(store.getString(game::keys::kWeapon)))) return;
   if (!tap("b_upgrade")) return;
   if (!tap(most->object)) return;
   for (int i = 0; i < kMostTapsPerVisit; ++i) {

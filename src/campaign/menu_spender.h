@@ -38,6 +38,7 @@ class MenuSpender {
   bool tap(engine::Object* object);
   bool tap(const char* name);
   int equippedNumber();
+  engine::Object* tile(const std::string& key);
 
   app::Runtime& runtime_;
   int weaponsBought_ = 0;

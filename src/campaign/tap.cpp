@@ -19,7 +19,8 @@ void settle(app::Runtime& runtime, int frames) {
 
 bool tapObject(app::Runtime& runtime, engine::Object* object) {
   engine::Camera* camera = engine::Camera::findMain(runtime.world());
-  if (!object || !camera) return false;
+  // A finger reaches only what the screen shows (the menu parks hidden buttons off it).
+  if (!object || !camera || !onScreen(runtime, *object)) return false;
   const engine::Vec2 at =
       camera->worldToScreen(object->position().xy(), runtime.input().screenSize());
   runtime.input().injectTouchBegin(at);
