@@ -182,15 +182,20 @@ void MenuSpender::upgradeWeapon() {
   tap("b_weapons");
   if (!tap(tile(store.getString(game::keys::kWeapon)))) return;
   if (!tap("b_upgrade")) return;
-  if (!tap(most->object)) return;
+  // Rune pictures elsewhere in the menu share the choices' names: look inside the panel.
+  engine::ObjectRef button = world.tryFind("bb_upgrade");
+  engine::Object* panel = button.get();
+  while (panel && !game::componentNamed(*panel, "weaponUpgradePanel"))
+    panel = panel->parentObject();
+  if (!panel || !tap(panel->descendant(most->object))) return;
   for (int i = 0; i < kMostTapsPerVisit; ++i) {
-    engine::ObjectRef button = world.tryFind("bb_upgrade");
     // The panel tags the button only while runes and gold suffice.
-    if (!button || !button->compareTag("Button")) break;
-    tap(button.get());
+    engine::Object* upgrade = panel->descendant("bb_upgrade");
+    if (!upgrade || !upgrade->compareTag("Button")) break;
+    tap(upgrade);
     ++upgrades_;
   }
-  tap("b_close");
+  tap(panel->descendant("b_close"));
 }
 
 }  // namespace campaign

@@ -2,7 +2,8 @@
 // the heap: a five-fighter arena brawl (the hero on autoplay) counted by a
 // replaced global operator new over 1000 frames after the countdown. Frames
 // that make something (a damage number, a flame) may allocate; the test
-// reports how many there were and needs most frames to be steady.
+// reports how many there were and needs most frames to be steady. Counting
+// stops when the fight ends.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <new>
 
 #include "engine/core/world.h"
+#include "game/fight/main_config.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "support/harness.h"
@@ -47,9 +49,11 @@ TEST(SteadyFrames, AllocateNothing) {
   game::enableAutoplay(w, 9, h.catalog().loadTemplate(w, "fight/bot_pivot"));
   for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
 
-  int steady = 0;
+  int steady = 0, counted = 0;
   long steadyAllocations = 0;
-  for (int i = 0; i < kFrames; ++i) {
+  for (int i = 0; i < kFrames; ++i, ++counted) {
+    // The end of the fight writes the record and shows the panel: only a fight in progress counts.
+    if (game::MainConfig* config = game::findMainConfig(w); config && config->gameEnd) break;
     const uint64_t made = w.creations();
     allocations = 0;
     counting = true;
@@ -61,8 +65,9 @@ TEST(SteadyFrames, AllocateNothing) {
     if (allocations > 0) ADD_FAILURE() << "frame " << i << " allocated " << allocations << " times";
   }
   EXPECT_EQ(steadyAllocations, 0);
-  EXPECT_GT(steady, kFrames / 2) << "too few steady frames to tell";
-  std::printf("%d of %d frames steady\n", steady, kFrames);
+  EXPECT_GT(counted, kFrames / 4) << "the fight ended too soon to tell";
+  EXPECT_GT(steady, counted / 2) << "too few steady frames to tell";
+  std::printf("%d of %d frames steady\n", steady, counted);
 }
 
 }  // namespace
