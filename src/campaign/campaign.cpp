@@ -49,6 +49,7 @@ int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progre
   app::RuntimeConfig runtimeConfig;
   runtimeConfig.seed = config.seed;
   runtimeConfig.ads = engine::AdPolicy::Watch;
+  runtimeConfig.assets = CAMPAIGN_ASSETS;
   app::Runtime runtime(runtimeConfig);
   engine::Store& store = runtime.store();
   MenuSpender spender(runtime);
