@@ -5,6 +5,7 @@
 #include "app/runtime.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
   if (world.tryFind("HERO"))
     game::enableAutoplay(world, 9, runtime.catalog().loadTemplate(world, "fight/bot_pivot"));
   for (int i = 0; i < kFrames && world.sceneName() == GetParam(); ++i) world.frame(1.0f / 60);
-  std::string failures;
-  for (const auto& [type, count] : world.failureCounts())
-    failures += type + " x" + std::to_string(count) + "; ";
-  EXPECT_EQ(world.totalFailures(), 0) << failures;
+  EXPECT_EQ(world.totalFailures(), 0) << support::failureSummary(world);
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, EveryScene, ::testing::ValuesIn(sceneNames()),

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "game/profile/keys.h"
 
 namespace support {
 namespace {
@@ -52,6 +53,23 @@ SDL_Event click(Uint32 type, engine::Vec2 at) {
 }
 
 }  // namespace
+
+std::string failureSummary(const engine::World& world) {
+  std::string out;
+  for (const auto& [type, count] : world.failureCounts())
+    out += type + " x" + std::to_string(count) + "; ";
+  return out;
+}
+
+void writeExistingProfile(engine::Store& store) {
+  namespace keys = game::keys;
+  store.setInt(keys::kFirstStart, 1);
+  store.setString(keys::kStoryLevel, "1");
+  store.setString(keys::kItems, "1");
+  store.setInt(keys::kLastItem, 1);
+  store.setString(keys::kWeapon, "1");
+  store.setString(keys::itemKey(1), "1;0;0;0;0;0;0;0;0");
+}
 
 Harness::Harness(uint64_t seed, const std::filesystem::path& assetRoot)
     : Harness(seeded(seed, assetRoot)) {}

@@ -35,6 +35,11 @@ struct HarnessConfig {
   float interstitialEverySeconds = 60;
 };
 
+// Every component type whose steps failed, with the count: "Stats x2; ".
+std::string failureSummary(const engine::World& world);
+// A profile past its first start, holding the starting weapon as item 1.
+void writeExistingProfile(engine::Store& store);
+
 class Harness {
  public:
   explicit Harness(uint64_t seed = 1, const std::filesystem::path& assetRoot = {});

@@ -21,10 +21,11 @@ namespace game {
 
 namespace {
 
-// The tabs of the two strips: they get no press effect.
-constexpr std::array<std::string_view, 8> kStripTabs = {"b_weapons",   "b_character", "b_craft",
-                                                        "b_skin",      "b_offerDay",  "b_chests",
-                                                        "b_resources", "b_other"};
+// The tabs of the two strips, in the order of their sub-pages (100 apart).
+// They get no press effect.
+using Tabs = std::array<std::string_view, 4>;
+constexpr Tabs kItemTabs = {"b_weapons", "b_character", "b_craft", "b_skin"};
+constexpr Tabs kShopTabs = {"b_offerDay", "b_chests", "b_resources", "b_other"};
 
 constexpr engine::Color kSoundOn{1, 1, 1, 1};
 constexpr engine::Color kSoundOff{1, 1, 1, 0.6f};
@@ -35,10 +36,11 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
   return false;
 }
 
-bool isStripTab(std::string_view name) {
-  for (std::string_view tab : kStripTabs)
-    if (tab == name) return true;
-  return false;
+// The tab's place in its strip; -1 when the name is none of them.
+int tabIndex(std::string_view name, const Tabs& tabs) {
+  for (size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i] == name) return static_cast<int>(i);
+  return -1;
 }
 
 void moveOnto(engine::World& w, std::string_view mover, std::string_view target) {
@@ -159,8 +161,9 @@ void Menu::HitButton(engine::ObjectRef hit) {
     panel->setLocalPosition({0, 0, 0});
     w.sendMessage(panel, "SetUpgradePanel", selectedItem);
   }
-  if (isOneOf(name, {"b_weapons", "b_character", "b_craft", "b_skin"})) ItemMenu(hit);
-  if (isOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) ShopMenu(hit);
+  const bool itemTab = tabIndex(name, kItemTabs) >= 0, shopTab = tabIndex(name, kShopTabs) >= 0;
+  if (itemTab) ItemMenu(hit);
+  if (shopTab) ShopMenu(hit);
   if (name == "b_skillLevelUp") {
     // The skill page keeps the button untagged while the gems are short.
     SetGoldGem(0, -skillLevelPrice(store.getInt(keys::kCharLevel)));
@@ -174,7 +177,8 @@ void Menu::HitButton(engine::ObjectRef hit) {
   if (name == "b_receive2dailyRew") offerRewardedVideo(w, outcomes::kDailyReward);
 
   // A button still pressing from a moment ago keeps its one effect.
-  if (!isStripTab(name) && hit && !button.get<ButtonClickEffect>()) button.add<ButtonClickEffect>();
+  if (!itemTab && !shopTab && hit && !button.get<ButtonClickEffect>())
+    button.add<ButtonClickEffect>();
 }
 
 void Menu::GameType(engine::ObjectRef btn) {
@@ -204,26 +208,20 @@ void Menu::GameType(engine::ObjectRef btn) {
 void Menu::ItemMenu(engine::ObjectRef btn) {
   engine::World& w = world();
   w.find("itemButtonSelect")->setPosition(btn->position());
-  constexpr std::array<std::string_view, 4> kTabs = {"b_weapons", "b_character", "b_craft",
-                                                     "b_skin"};
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    if (btn->name() != kTabs[i]) continue;
-    interstitial();
-    w.find("ItemMenus")->setLocalPosition({0, kStripStep * static_cast<float>(i), 0});
-  }
+  const int tab = tabIndex(btn->name(), kItemTabs);
+  if (tab < 0) return;
+  interstitial();
+  w.find("ItemMenus")->setLocalPosition({0, kStripStep * static_cast<float>(tab), 0});
 }
 
 void Menu::ShopMenu(engine::ObjectRef btn) {
   engine::World& w = world();
   w.find("shopButtonSelect")->setPosition(btn->position());
-  constexpr std::array<std::string_view, 4> kTabs = {"b_offerDay", "b_chests", "b_resources",
-                                                     "b_other"};
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    if (btn->name() != kTabs[i]) continue;
-    // The last tab opens without an advertisement.
-    if (i + 1 < kTabs.size()) interstitial();
-    w.find("ShopMenu")->setLocalPosition({0, kStripStep * static_cast<float>(i), 0});
-  }
+  const int tab = tabIndex(btn->name(), kShopTabs);
+  if (tab < 0) return;
+  // The last tab opens without an advertisement.
+  if (tab + 1 < static_cast<int>(kShopTabs.size())) interstitial();
+  w.find("ShopMenu")->setLocalPosition({0, kStripStep * static_cast<float>(tab), 0});
 }
 
 void Menu::MultiplayerSelectMode(engine::ObjectRef btn) {

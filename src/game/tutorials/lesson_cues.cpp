@@ -56,4 +56,13 @@ float realDelta(engine::World& w) {
   return w.time().realDeltaTime;
 }
 
+void hideOpeningObjects(engine::World& w, engine::ObjectRef bot, engine::ObjectRef& tapToContin,
+                        engine::ObjectRef& dialog) {
+  bot->setActive(false);
+  tapToContin = w.find("tapToContin");
+  tapToContin->setActive(false);
+  dialog = w.find("tutorial2");
+  dialog->setActive(false);
+}
+
 }  // namespace game::lesson

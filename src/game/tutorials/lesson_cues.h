@@ -24,5 +24,10 @@ void playSoundOf(const engine::Object* object);
 void glideCamera(engine::World& w, engine::Vec3 to);
 // Seconds of real time this frame.
 float realDelta(engine::World& w);
+// The opening of the first lesson: the opponent waits hidden, and so do the
+// press prompt "tapToContin" and the dialog card "tutorial2", which are found
+// into the two references.
+void hideOpeningObjects(engine::World& w, engine::ObjectRef bot, engine::ObjectRef& tapToContin,
+                        engine::ObjectRef& dialog);
 
 }  // namespace game::lesson

@@ -10,12 +10,7 @@ constexpr float kReadSeconds = 2.5f;  // real time before a press counts
 }  // namespace
 
 void TUTORIAL1::awake() {
-  engine::World& w = world();
-  botBody->setActive(false);
-  tapToContin = w.find("tapToContin");
-  tapToContin->setActive(false);
-  tut2 = w.find("tutorial2");
-  tut2->setActive(false);
+  lesson::hideOpeningObjects(world(), botBody, tapToContin, tut2);
 }
 
 void TUTORIAL1::update() {

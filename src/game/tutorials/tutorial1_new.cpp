@@ -17,11 +17,7 @@ constexpr float kReadSeconds = 2.5f;  // real time before a press counts
 
 void TUTORIAL1new::awake() {
   engine::World& w = world();
-  botBody->setActive(false);
-  tapToContin = w.find("tapToContin");
-  tapToContin->setActive(false);
-  tut2 = w.find("tutorial2");
-  tut2->setActive(false);
+  lesson::hideOpeningObjects(w, botBody, tapToContin, tut2);
   weapSword->setActive(false);
   timer3 = -1;
   tutorial1 = w.find("tutorial1");

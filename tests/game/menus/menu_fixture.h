@@ -44,14 +44,7 @@ class MenuTest : public ::testing::Test {
     h.step(1);
   }
   // A profile past its first start, with the starting weapon.
-  void existingProfile() {
-    store().setInt(game::keys::kFirstStart, 1);
-    store().setString(game::keys::kStoryLevel, "1");
-    store().setString(game::keys::kItems, "1");
-    store().setInt(game::keys::kLastItem, 1);
-    store().setString(game::keys::kWeapon, "1");
-    store().setString("1", "1;0;0;0;0;0;0;0;0");
-  }
+  void existingProfile() { support::writeExistingProfile(store()); }
   game::Menu& menu() { return h.find("Menu").require<game::Menu>(); }
   float rootX() { return h.find("Menu").position().x; }
   engine::Store& store() { return h.runtime().store(); }

@@ -36,10 +36,7 @@ class RewardTest : public ::testing::Test {
 
   // No component step of ours may have failed on the way.
   void TearDown() override {
-    std::string failed;
-    for (const auto& [type, count] : h.world().failureCounts())
-      failed += type + " x" + std::to_string(count) + "; ";
-    EXPECT_EQ(h.world().totalFailures(), 0) << failed;
+    EXPECT_EQ(h.world().totalFailures(), 0) << support::failureSummary(h.world());
   }
 
   engine::Store& store() { return h.runtime().store(); }
@@ -48,12 +45,7 @@ class RewardTest : public ::testing::Test {
   // A profile past its first start with the starting weapon, today's
   // calendar and bundle already had.
   void existingProfile() {
-    store().setInt(game::keys::kFirstStart, 1);
-    store().setString(game::keys::kStoryLevel, "1");
-    store().setString(game::keys::kItems, "1");
-    store().setInt(game::keys::kLastItem, 1);
-    store().setString(game::keys::kWeapon, "1");
-    store().setString("1", "1;0;0;0;0;0;0;0;0");
+    support::writeExistingProfile(store());
     store().setInt(game::keys::kWeekDay4, today());
     store().setInt(game::keys::kDailyRew5, today());
   }
