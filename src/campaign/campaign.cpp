@@ -5,6 +5,7 @@
 #include "app/autoplay.h"
 #include "app/runtime.h"
 #include "campaign/menu_spender.h"
+#include "campaign/side_fight.h"
 #include "campaign/tap.h"
 #include "engine/core/parse.h"
 #include "game/profile/keys.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr double kLongestFight = 600;  // s of frame time, as the executable's autoplay
 constexpr int kLongestPanelFrames = 600;
+// From this story victory on (the arenas open after the tenth) the player
+// also fights one side fight after every story victory.
+constexpr int kSideFightsFromLevel = 10;
 
 // "gold 1830 gem 7 fireRune 2 ..." for every currency and resource held.
 std::string held(engine::Store& store) {
@@ -53,25 +57,32 @@ int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progre
   app::Runtime runtime(runtimeConfig);
   engine::Store& store = runtime.store();
   MenuSpender spender(runtime);
-  int fights = 0;
+  SideFights sides(runtime);
+  auto storyLevel = [&] { return engine::parseInt(store.getString(game::keys::kStoryLevel)); };
+  auto report = [&](const char* kind, int number, const std::string& summary) {
+    std::fprintf(
+        out,
+        "seed %llu, %s %d, %s, skills %d, upgrades %d, weapons %d, crafted %d, skins %d, held%s\n",
+        static_cast<unsigned long long>(config.seed), kind, number, summary.c_str(),
+        spender.skillLevels(), spender.upgrades(), spender.weaponsBought(), spender.crafted(),
+        spender.skins(), held(store).c_str());
+    std::fflush(out);
+  };
+  int fights = 0, sideFights = 0;
   while (fights < config.mostFights) {
     spender.visit();
-    const int level = engine::parseInt(store.getString(game::keys::kStoryLevel));
+    const int level = storyLevel();
     if (level > config.lastLevel) break;
     if (!runtime.start(std::to_string(level))) break;
-    const std::string summary = fight(runtime, config.difficulty);
-    ++fights;
-    std::fprintf(
-        out, "seed %llu, fight %d, %s, skills %d, upgrades %d, weapons %d, crafted %d, held%s\n",
-        static_cast<unsigned long long>(config.seed), fights, summary.c_str(),
-        spender.skillLevels(), spender.upgrades(), spender.weaponsBought(), spender.crafted(),
-        held(store).c_str());
-    std::fflush(out);
+    report("story fight", ++fights, fight(runtime, config.difficulty));
     if (progress) {
       std::fprintf(progress, "\rseed %llu: fight %d, level %d  ",
                    static_cast<unsigned long long>(config.seed), fights, level);
       std::fflush(progress);
     }
+    if (level < kSideFightsFromLevel || storyLevel() == level) continue;
+    spender.visit();
+    if (sides.openNext()) report("side fight", ++sideFights, fight(runtime, config.difficulty));
   }
   if (progress) std::fprintf(progress, "\n");
   return fights;

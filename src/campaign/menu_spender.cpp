@@ -6,8 +6,10 @@
 #include "campaign/tap.h"
 #include "engine/render/text_label.h"
 #include "game/fight/registered_component.h"
+#include "game/fight/skin_collector.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
+#include "game/widgets/drag_scroll.h"
 
 namespace campaign {
 
@@ -33,6 +35,7 @@ void MenuSpender::visit() {
   buySkills();
   craftRunes();
   upgradeWeapon();
+  buySkins();
 }
 
 bool MenuSpender::tap(engine::Object* object) {
@@ -100,6 +103,9 @@ void MenuSpender::equipNewest(const std::string& itemsBefore) {
 namespace {
 const std::string& textField(engine::Component& c, std::string_view name) {
   return *static_cast<std::string*>(c.type().field(name)->address(c));
+}
+const engine::ObjectRef& refField(engine::Component& c, std::string_view name) {
+  return *static_cast<engine::ObjectRef*>(c.type().field(name)->address(c));
 }
 bool boolField(engine::Component& c, std::string_view name) {
   return *static_cast<bool*>(c.type().field(name)->address(c));
@@ -195,7 +201,43 @@ void MenuSpender::upgradeWeapon() {
     tap(upgrade);
     ++upgrades_;
   }
+  for (int i = 0; i < kMostTapsPerVisit; ++i) {
+    engine::Object* scroll = panel->descendant("bb_upgradeScroll");
+    if (!scroll || !scroll->compareTag("Button")) break;
+    tap(scroll);
+    ++upgrades_;
+  }
   tap(panel->descendant("b_close"));
+}
+
+void MenuSpender::buySkins() {
+  engine::World& world = runtime_.world();
+  engine::Store& store = runtime_.store();
+  tap("b_items");
+  tap("b_skin");
+  engine::ObjectRef collector = world.tryFind("_SkinCollector");
+  engine::ObjectRef scroll = world.tryFind("skinsScroll");
+  engine::ObjectRef grid = world.tryFind("skinsGrid");
+  engine::Component* page = grid ? game::componentNamed(*grid, "SelectSkin") : nullptr;
+  if (!collector || !scroll || !page) return;
+  // The buy button is hidden until a cell is touched, so the page's own reference finds it.
+  const engine::ObjectRef& buy = refField(*page, "b_buySkin");
+  if (!buy) return;
+  const std::vector<int>& prices = collector->require<game::SkinCollector>().skinPrice;
+  const auto& window = scroll->require<game::DragScroll>();
+  const engine::Vec2 middle =
+      scroll->parentObject()->position().xy() + (window.areaMin + window.areaMax) * 0.5f;
+  for (int skin = 1; skin < static_cast<int>(prices.size()); ++skin) {
+    if (store.getInt(game::keys::skinKey(skin)) == 1) continue;
+    if (store.getInt(game::keys::kGold) < prices[skin]) return;
+    engine::Object* cell = grid->child("skin" + std::to_string(skin));
+    // Cells below the grid's window are hidden until the list is wheeled up to them.
+    for (int i = 0; i < kMostTapsPerVisit && cell && !cell->activeInHierarchy(); ++i)
+      wheelAt(runtime_, middle, -1);
+    if (!tap(cell) || !buy->activeInHierarchy() || !buy->compareTag("Button")) return;
+    tap(buy.get());
+    ++skins_;
+  }
 }
 
 }  // namespace campaign

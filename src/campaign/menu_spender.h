@@ -8,7 +8,9 @@
 //   3. buy skill levels while the level-up button can be paid;
 //   4. craft runes while their cards can be paid;
 //   5. upgrade the equipped weapon with the rune it holds most of while the
-//      upgrade can be paid.
+//      upgrade can be paid, then with every upgrade scroll it holds;
+//   6. buy the next skin of the catalogue (each gives more health than the
+//      one before) while its gold can be paid; buying wears it.
 // (Tapping the victory panel's reward video is the fight's part, campaign.cpp.)
 #include <string>
 
@@ -27,6 +29,7 @@ class MenuSpender {
   int skillLevels() const { return skillLevels_; }
   int upgrades() const { return upgrades_; }
   int crafted() const { return crafted_; }
+  int skins() const { return skins_; }
 
  private:
   void craftWeapon();
@@ -35,6 +38,7 @@ class MenuSpender {
   void equipNewest(const std::string& itemsBefore);
   void buySkills();
   void upgradeWeapon();
+  void buySkins();
   bool tap(engine::Object* object);
   bool tap(const char* name);
   int equippedNumber();
@@ -45,6 +49,7 @@ class MenuSpender {
   int skillLevels_ = 0;
   int upgrades_ = 0;
   int crafted_ = 0;
+  int skins_ = 0;
 };
 
 }  // namespace campaign

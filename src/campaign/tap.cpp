@@ -29,6 +29,14 @@ bool tapObject(app::Runtime& runtime, engine::Object* object) {
   return true;
 }
 
+void wheelAt(app::Runtime& runtime, engine::Vec2 world, float notches) {
+  engine::Camera* camera = engine::Camera::findMain(runtime.world());
+  if (!camera) return;
+  runtime.input().injectTouchMove(camera->worldToScreen(world, runtime.input().screenSize()));
+  runtime.input().injectWheel(notches);
+  settle(runtime);
+}
+
 bool onScreen(app::Runtime& runtime, const engine::Object& object) {
   engine::Camera* camera = engine::Camera::findMain(runtime.world());
   if (!camera) return false;

@@ -11,6 +11,9 @@ void settle(app::Runtime& runtime, int frames = 3);
 // A touch on the object, then settle(); false when there is nothing to touch
 // or it lies off the screen.
 bool tapObject(app::Runtime& runtime, engine::Object* object);
+// The mouse moved over a place in the world and its wheel turned by
+// `notches` (negative: towards the player, down a list), then settle().
+void wheelAt(app::Runtime& runtime, engine::Vec2 world, float notches);
 // True when the object's place is inside the screen.
 bool onScreen(app::Runtime& runtime, const engine::Object& object);
 
