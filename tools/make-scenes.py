@@ -332,48 +332,48 @@ STORY = {
     9: Story(hero=(-40, 1.5), at=(10, 2.5), spawns=((10, 3), (-40, 3)),
              enemies=[plain(5, 7, 3, drop=True), plain(5, 9, 3, drop=True)],
              spare=[(7, (-20, 6))]),
-    10: Story(hero=(-36, -2.5), at=(12, -2.5), spawns=((12, 3.5), (-36, 3.5)),
+    10: Story(hero=(-36, -2.5), at=(2, -2.5), spawns=((2, 3.5), (-26, 3.5)),
               enemies=[plain(5, 8, 4), rolled()],
               spare=[(8, (-12.5, 2.5))]),
-    11: Story(hero=(-45, -2.5), at=(11, 0), spawns=((12, 0), (-46, -2.5)),
+    11: Story(hero=(-45, -2.5), at=(0, 2.5), spawns=((0, 2.5), (-34, -2.5)),
               enemies=[plain(5, 9, 4), rolled()],
               spare=[(9, (-17, 3))]),
-    12: Story(hero=(-41, 0.5), at=(9, 0.5), spawns=((9, 1), (-41, 1)),
+    12: Story(hero=(-41, 0.5), at=(-1, 0.5), spawns=((-1, 1), (-31, 1)),
               enemies=[plain(6, 10, 5), rolled(drop=True)],
               spare=[(10, (-16, 5.5))]),
-    13: Story(hero=(-38, 2.5), at=(6, 2.5), spawns=((8, 3), (-40, 3)),
+    13: Story(hero=(-38, 2.5), at=(-3, 2.5), spawns=((-2, 3), (-30, 3)),
               enemies=[plain(6, 12, 5, drop=True), rolled()],
               spare=[(11, (-16, 5))]),
-    14: Story(hero=(-40, -2.5), at=(8, -2.5), spawns=((10, -2), (-42, -2)),
+    14: Story(hero=(-40, -2.5), at=(-2, -0.5), spawns=((0, -2), (-32, -2)),
               enemies=[plain(7, 12, 6, drop=True), rolled()],
               spare=[(12, (-14, 6.5))]),
-    15: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, 5), (-46, 5)),
+    15: Story(hero=(-45, -2.5), at=(-2, -2.5), spawns=((-1, 5), (-35, 5)),
               enemies=[plain(7, 13, 6), rolled(drop=True)],
               spare=[(12, (-24, 8))]),
-    16: Story(hero=(-44, -2.5), at=(11, -2.5), spawns=((12, -2.5), (-46, -2.5)),
+    16: Story(hero=(-44, -2.5), at=(0, -2.5), spawns=((0, -2.5), (-34, -2.5)),
               enemies=[plain(6, 11, 6, drop=True), rolled()],
               spare=[(13, (-25.5, 4))]),
-    17: Story(hero=(-49, 0.5), at=(13, 0.5), spawns=((13, 1), (-49, 1)),
-              enemies=[plain(8, 14, 7, drop=True), rolled()],
+    17: Story(hero=(-49, 0.5), at=(-4, 2.5), spawns=((-4, 2.5), (-32, 2.5)),
+              enemies=[plain(6, 14, 7, drop=True), rolled()],
               spare=[(14, (-18, 6))]),
-    18: Story(hero=(-42, -2.5), at=(8, -2.5), spawns=((9, -2), (-43, -2)),
-              enemies=[plain(8, 14, 7, drop=True), rolled()], spare=[(12, (-17, 4.5))]),
-    19: Story(hero=(-44, 1.5), at=(8, -0.5), spawns=((9, 0), (-45, 2)),
-              enemies=[plain(7, 14, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
-    20: Story(hero=(-47, -2.5), at=(11, -2.5), spawns=((12, -2), (-48, -2)),
-              enemies=[plain(7, 14, 8), rolled(drop=True)],
+    18: Story(hero=(-42, -2.5), at=(-6, -2.5), spawns=((-5, -2), (-29, -2)),
+              enemies=[plain(6, 14, 7, drop=True), rolled()], spare=[(12, (-17, 4.5))]),
+    19: Story(hero=(-44, 1.5), at=(-6, -0.5), spawns=((-6, 0), (-30, 2)),
+              enemies=[plain(6, 14, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
+    20: Story(hero=(-47, -2.5), at=(-5, -1), spawns=((-4, -1), (-32, -1)),
+              enemies=[plain(6, 14, 8), rolled(drop=True)],
               spare=[(14, (-18, 2))]),
-    21: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[plain(7, 15, 6, drop=True), rolled()],
+    21: Story(hero=(-45, -2.5), at=(-6, 0), spawns=((-5, 0), (-31, 0)),
+              enemies=[plain(6, 15, 6, drop=True), rolled()],
               spare=[(15, (-18, 4.5))]),
-    22: Story(hero=(-47, 0), at=(9, 0), spawns=((9, 0.5), (-47, 0.5)),
-              enemies=[plain(7, 15, 6), rolled(drop=True)],
+    22: Story(hero=(-47, 0), at=(-6, 2), spawns=((-6, 2), (-32, 2)),
+              enemies=[plain(6, 15, 6), rolled(drop=True)],
               spare=[(16, (-19, 3))]),
-    23: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, -2), (-46, -2)),
-              enemies=[plain(7, 16, 1, drop=True), rolled()],
+    23: Story(hero=(-45, -2.5), at=(-6, -2.5), spawns=((-5, -1), (-31, -2)),
+              enemies=[plain(6, 16, 1, drop=True), rolled()],
               spare=[(17, (-20, 5))]),
-    24: Story(hero=(-48, -2.5), at=(12, -2.5), spawns=((12, -2), (-49, -2)),
-              enemies=[plain(7, 16, 5), rolled(drop=True)],
+    24: Story(hero=(-48, -2.5), at=(-5, -1.5), spawns=((-5, -1.5), (-32, -1.5)),
+              enemies=[plain(6, 16, 5), rolled(drop=True)],
               spare=[(18, (-18, 9))]),
 }
 
@@ -406,19 +406,19 @@ class Shared:
 SHARED = {
     1: Shared("A1", hero=(-36, -2.5), duel=(-18, -2.5),
               four=[(-50, 0.5), (-40, 1.5), (-14, 1.5), (-4, 0.5)],
-              resp1=(-50, 2), resp2=(-4, 2), spare=[(3, (-27, 3)), (6, (-40, 0.5))]),
+              resp1=(-41, 2), resp2=(-13, 2), spare=[(3, (-27, 3)), (6, (-40, 0.5))]),
     2: Shared("A2", hero=(-33, -2.5), duel=(-20, -2.5),
               four=[(-50, 0.5), (-45, 5), (-14, -2.5), (-5, 1)],
-              resp1=(-50, 2), resp2=(-5, 2), spare=[(4, (-27, 2)), (7, (-45, 4.5))]),
+              resp1=(-41, 2), resp2=(-13, 2), spare=[(4, (-27, 2)), (7, (-45, 4.5))]),
     3: Shared("A3", hero=(-34, -2.5), duel=(-20, -2.5),
               four=[(-48, -2.5), (-41, 0.5), (-13, 0.5), (-6, -2.5)],
-              resp1=(-47, 2), resp2=(-7, 2), spare=[(2, (-27, 2.5)), (5, (-20, 6.5))]),
+              resp1=(-41, 2), resp2=(-13, 2), spare=[(2, (-27, 2.5)), (5, (-20, 6.5))]),
     4: Shared("A4", hero=(-33, -2.5), duel=(-21, -2.5),
               four=[(-50, 0.5), (-45, 0.5), (-9, 0.5), (-4, 0.5)],
-              resp1=(-50, 2), resp2=(-4, 2), spare=[(5, (-27, 3.5)), (8, (-48, -1))]),
+              resp1=(-41, 2), resp2=(-13, 2), spare=[(5, (-27, 3.5)), (8, (-48, -1))]),
     5: Shared("A5", hero=(-27, -2.5), duel=(-15, -2.5),
               four=[(-52, -2.5), (-47, 1.5), (-7, 1.5), (-2, -2.5)],
-              resp1=(-52, 1), resp2=(-2, 1), spare=[(1, (-27, 1)), (4, (-37, 3.5))]),
+              resp1=(-41, 1), resp2=(-13, 1), spare=[(1, (-27, 1)), (4, (-37, 3.5))]),
 }
 
 # Where the enemies that wait are kept. They are listed in the match
@@ -429,8 +429,8 @@ PARKED = (0, 1500)
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
 # The hero's full health (the template's is 100, as in the arenas): a story
 # hero fights two enemies in a row; in survival nothing but its fall ends the run.
-STORY_HERO_HP = 300
-SURVIVAL_HERO_HP = 60
+STORY_HERO_HP = 220
+SURVIVAL_HERO_HP = 50
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".
@@ -448,11 +448,11 @@ def brain(difficult=0):
 BOT_TEMPLATES = {
     "bot_story": ("A story enemy without outfitting: the scene sets its "
                   "Difficult, skinNum and CanDropWeapon, and lays a weapon near it.",
-                  [brain()], 30),
+                  [brain()], 24),
     "bot_story_mode": ("A story enemy outfitted from the story level "
                        "(SetBotStoryMode): strength, weapon, skin and bonuses are rolled "
                        "at its creation, and it fights at once.",
-                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 10),
+                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 0),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
                   [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 100),
@@ -813,6 +813,10 @@ def survival_scene(n, sh):
     for number, wp in sh.spare:
         check_clear(arena, "a spare weapon", wp, WEAPON_BOX)
         objects.append({**weapon_template(number), "position": pos(wp)})
+    # A second bot from the start, on the hero's side: with one more after
+    # every kill, two are always on the hero.
+    near = sh.resp1 if sh.hero[0] < -27 else sh.resp2
+    objects.append({"template": "fighter/bot_survival", "name": "Bot0", "position": pos(near)})
     respawn = {"type": "survivalRespawn", "botPrefab": {"template": "fighter/bot_survival"}}
     objects += match_objects(["HERO/_BodyMain"], [respawn], survival=True,
                              deathForWin=SURVIVAL_NEVER, t_death="Main Camera/t_death")
