@@ -30,6 +30,9 @@ constexpr std::array<RuneChoice, 5> kRuneChoices = {{{"rune_fire", game::keys::k
 void MenuSpender::visit() {
   runtime_.start("MainMenu");
   settle(runtime_, 5);
+  // The day's reward window pays when it opens; its TAKE closes it, and the
+  // window takes every other touch until then.
+  tap("b_destroyParent");
   craftWeapon();
   buyWeapon();
   buySkills();

@@ -1,7 +1,8 @@
 #pragma once
 // The simulated player's visit to the menu between fights: it spends what the
 // fights paid by one plain policy, only by tapping the menu's own buttons
-// (the profile is read to decide, never written):
+// (the profile is read to decide, never written). First it closes the day's
+// reward window by its TAKE when one opened over the menu (it has paid), then:
 //   1. craft the strongest weapon it can pay that is stronger than the
 //      equipped one (a higher weapon number), and equip it;
 //   2. in the daily weapon shop, the same with gems;
