@@ -87,11 +87,9 @@ void Autoplay::tapObject(const char* name) {
   runtime_.input().injectTouchEnd();
 }
 
-// A brain whose target died keeps attacking nothing until a wandering
-// decision looks again (at difficulty 9, one decision in two; a run of attack
-// decisions leaves the hero idle for half a minute), and survival bots are not
-// in the controller's fighter list at all. So whenever the hero's brain has no
-// target the pilot points it at the nearest bot in sight.
+// A brain looks for a new target only among the controller's fighters, and
+// survival bots are not in that list at all. So whenever the hero's brain has
+// no target the pilot points it at the nearest bot in sight.
 void Autoplay::aimAtNearestBot() {
   engine::World& world = runtime_.world();
   game::MainConfig* config = game::findMainConfig(world);

@@ -147,6 +147,10 @@ void BOT::moveAlongWay() {
 }
 
 void BOT::attack() {
+  // With its target fallen the pivot stops turning and the attack would fly
+  // the body at a fixed point, into the nearest wall, until the next wander:
+  // it turns to the nearest other fighter at once.
+  if (!targetPlayer.get()) FindTarget();
   const float reach = rndDropHit == 0 ? kThrowReach : kSwingReach;
   if (distance < reach) {
     if (!weaponToTarget()) return;

@@ -342,5 +342,25 @@ TEST_F(BotBrain, ThePivotFacesTheTargetOutOfReachAndSpinsInReach) {
   EXPECT_LT(pivot.timer, 0) << "in reach the brain lets go and the pivot spins";
 }
 
+TEST_F(BotBrain, AnAttackWhoseTargetFellTurnsToTheNearestOtherFighter) {
+  match(10);  // every decision an attack: none of them would ever look again
+  arm(bot);
+  pin(bot);
+  Fighter next = fighter("Next", {0, 200});
+  config->players.push_back(next.body->ref());
+  frames(3);
+  BOT& brain = bot.brain();
+  ASSERT_EQ(brain.targetPlayer, foe.body->ref());
+  brain.timerAction = 100;
+
+  world.destroy(foe.root->ref());
+  frames(3);
+  EXPECT_EQ(brain.action, 0);
+  EXPECT_EQ(brain.targetPlayer, next.body->ref());
+  EXPECT_EQ(pivotOf(bot).target, next.body->ref());
+  EXPECT_NEAR(brain.wayPos.x, 0, 1e-3f) << "the attack heads for the new target";
+  EXPECT_GT(brain.wayPos.y, 0);
+}
+
 }  // namespace
 }  // namespace opponent_testing
