@@ -279,9 +279,13 @@ ARENAS = {
 # brain at that strength and a free weapon of that catalogue number laid near
 # where it enters -- or rolled(): outfitted by SetBotStoryMode from the story
 # level (strength 9..10, weapon 14 and up, bonuses beyond level 16). drop lets
-# the bot throw its weapon. The first enemy stands at "at"; the others wait
-# hidden and enter at the spawn point farther from the player. "spare" lists
-# free weapons (number, position) for the player to re-arm with.
+# the bot throw its weapon; hp replaces the template's health (the first two
+# lessons' opponents take a few hits, the later levels' first enemies fall
+# sooner so the outfitted one is reached within a minute or so). The first
+# enemy stands at "at"; the others wait hidden and enter at the spawn point
+# farther from the player (from level 18 on both lie near the middle, so the
+# second enemy does not have to cross the whole arena). "spare" lists free
+# weapons (number, position) for the player to re-arm with.
 
 
 @dataclass
@@ -291,10 +295,11 @@ class Enemy:
     skin: int = 0
     drop: bool = False
     rolled: bool = False
+    hp: int = 0  # 0: the template's health
 
 
-def plain(difficult, weapon, skin=0, drop=False):
-    return Enemy(difficult, weapon, skin, drop)
+def plain(difficult, weapon, skin=0, drop=False, hp=0):
+    return Enemy(difficult, weapon, skin, drop, hp=hp)
 
 
 def rolled(drop=False):
@@ -312,10 +317,10 @@ class Story:
 
 STORY = {
     1: Story(hero=(-31, -2.5), at=(-11, 5.5), spawns=((-7, 0), (-32, 1)),
-             enemies=[plain(0, 0)]),
+             enemies=[plain(0, 0, hp=48)]),
     # The lesson's marked weapon lies on the low plank, in sight of the start.
     2: Story(hero=(-24, -2.5), at=(1, -1.5), spawns=((3, 0.5), (-27, 0.5)),
-             enemies=[plain(1, 1, 2)], spare=[(2, (-19, 0))]),
+             enemies=[plain(1, 1, 2, hp=60)], spare=[(2, (-19, 0))]),
     3: Story(hero=(-28, -2.5), at=(9, -2.5), spawns=((10, 3), (-30, 3)),
              enemies=[plain(1, 1), plain(2, 2, 1)]),
     4: Story(hero=(-28, -2.5), at=(6, 1), spawns=((6, 1), (-36, 1)),
@@ -330,13 +335,13 @@ STORY = {
              enemies=[plain(3, 5, 3), plain(4, 6, 3, drop=True)],
              spare=[(6, (-13, 4))]),
     9: Story(hero=(-40, 1.5), at=(10, 2.5), spawns=((10, 3), (-40, 3)),
-             enemies=[plain(5, 7, 3, drop=True), plain(5, 9, 3, drop=True)],
+             enemies=[plain(5, 7, 3, drop=True, hp=16), plain(5, 9, 3, drop=True)],
              spare=[(7, (-20, 6))]),
     10: Story(hero=(-36, -2.5), at=(2, -2.5), spawns=((2, 3.5), (-26, 3.5)),
               enemies=[plain(5, 8, 4), rolled()],
               spare=[(8, (-12.5, 2.5))]),
     11: Story(hero=(-45, -2.5), at=(0, 2.5), spawns=((0, 2.5), (-34, -2.5)),
-              enemies=[plain(5, 9, 4), rolled()],
+              enemies=[plain(5, 9, 4, hp=16), rolled()],
               spare=[(9, (-17, 3))]),
     12: Story(hero=(-41, 0.5), at=(-1, 0.5), spawns=((-1, 1), (-31, 1)),
               enemies=[plain(6, 10, 5), rolled(drop=True)],
@@ -348,32 +353,32 @@ STORY = {
               enemies=[plain(7, 12, 6, drop=True), rolled()],
               spare=[(12, (-14, 6.5))]),
     15: Story(hero=(-45, -2.5), at=(9, -2.5), spawns=((10, 5), (-46, 5)),
-              enemies=[plain(7, 13, 6), rolled(drop=True)],
+              enemies=[plain(7, 13, 6, hp=12), rolled(drop=True)],
               spare=[(12, (-24, 8))]),
     16: Story(hero=(-44, -2.5), at=(0, -2.5), spawns=((0, -2.5), (-34, -2.5)),
-              enemies=[plain(6, 11, 6, drop=True), rolled()],
+              enemies=[plain(6, 11, 6, drop=True, hp=12), rolled()],
               spare=[(13, (-25.5, 4))]),
     17: Story(hero=(-49, 0.5), at=(-4, 2.5), spawns=((-4, 2.5), (-32, 2.5)),
-              enemies=[plain(6, 14, 7, drop=True), rolled()],
+              enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()],
               spare=[(14, (-18, 6))]),
-    18: Story(hero=(-42, -2.5), at=(-6, -2.5), spawns=((-5, -2), (-29, -2)),
-              enemies=[plain(6, 14, 7, drop=True), rolled()], spare=[(12, (-17, 4.5))]),
+    18: Story(hero=(-42, -2.5), at=(-6, -2.5), spawns=((-12, -2.5), (-24, -2.5)),
+              enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()], spare=[(12, (-17, 4.5))]),
     19: Story(hero=(-44, 1.5), at=(-6, -0.5), spawns=((-6, 0), (-30, 2)),
-              enemies=[plain(6, 14, 7, drop=True), rolled()], spare=[(13, (-38, 5))]),
-    20: Story(hero=(-47, -2.5), at=(-1, -1), spawns=((0, -1), (-36, -1)),
-              enemies=[plain(6, 14, 8), rolled(drop=True)],
+              enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()], spare=[(13, (-38, 5))]),
+    20: Story(hero=(-37, -1.5), at=(-1, -1), spawns=((-12, -2.5), (-24, -2.5)),
+              enemies=[plain(6, 14, 8, hp=12), rolled(drop=True)],
               spare=[(14, (-18, 2))]),
-    21: Story(hero=(-45, -2.5), at=(-6, 0), spawns=((-5, 0), (-31, 0)),
-              enemies=[plain(6, 15, 6, drop=True), rolled()],
+    21: Story(hero=(-45, -2.5), at=(-6, 0), spawns=((-12, 0), (-24, 0)),
+              enemies=[plain(6, 15, 6, drop=True, hp=12), rolled()],
               spare=[(15, (-18, 4.5))]),
-    22: Story(hero=(-47, 0), at=(-6, 2), spawns=((-6, 2), (-32, 2)),
-              enemies=[plain(6, 15, 6), rolled(drop=True)],
+    22: Story(hero=(-47, 0), at=(-6, 2), spawns=((-12, -2.5), (-24, -2.5)),
+              enemies=[plain(6, 15, 6, hp=12), rolled(drop=True)],
               spare=[(16, (-19, 3))]),
     23: Story(hero=(-45, -2.5), at=(-6, -2.5), spawns=((-5, -1), (-31, -2)),
-              enemies=[plain(6, 16, 1, drop=True), rolled()],
+              enemies=[plain(6, 16, 1, drop=True, hp=12), rolled()],
               spare=[(17, (-20, 5))]),
-    24: Story(hero=(-48, -2.5), at=(-5, -1.5), spawns=((-5, -1.5), (-32, -1.5)),
-              enemies=[plain(6, 16, 5), rolled(drop=True)],
+    24: Story(hero=(-48, -2.5), at=(-5, -1.5), spawns=((-12, 2.5), (-24, 2.5)),
+              enemies=[plain(6, 16, 5, hp=12), rolled(drop=True)],
               spare=[(18, (-18, 9))]),
 }
 
@@ -428,9 +433,10 @@ PARKED = (0, 1500)
 
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
 # The hero's full health (the template's is 100, as in the arenas): a story
-# hero fights two enemies in a row; in survival nothing but its fall ends the run.
+# hero fights two enemies in a row; in survival nothing but its fall ends the
+# run, and the skin and skill levels a player has bought carry it far past 40.
 STORY_HERO_HP = 220
-SURVIVAL_HERO_HP = 50
+SURVIVAL_HERO_HP = 40
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".
@@ -758,6 +764,8 @@ def story_scene(level, s):
                 sets["_BodyMain/BOT.skinNum"] = e.skin
         if e.drop:
             sets["_BodyMain/BOT.CanDropWeapon"] = True
+        if e.hp:
+            sets["Stats.hp"] = sets["Stats.maxHp"] = e.hp
         if sets:
             enemy["set"] = sets
         objects.append(enemy)
@@ -777,7 +785,7 @@ def story_scene(level, s):
     objects += match
     lineup = ", ".join(
         ("rolled" if e.rolled else f"D{e.difficult} w{e.weapon:02d}")
-        + (" throws" if e.drop else "") for e in s.enemies)
+        + (f" {e.hp} hp" if e.hp else "") + (" throws" if e.drop else "") for e in s.enemies)
     header = [f"Story level {level}: {arena.title}. Enemies in order: {lineup}."]
     parts = STORY_PARTS + ([lesson] if lesson else [])
     write(f"scenes/story_{level:02d}.json", header, {"include": parts, "objects": objects})
@@ -820,7 +828,7 @@ def survival_scene(n, sh):
     respawn = {"type": "survivalRespawn", "botPrefab": {"template": "fighter/bot_survival"}}
     objects += match_objects(["HERO/_BodyMain"], [respawn], survival=True,
                              deathForWin=SURVIVAL_NEVER, t_death="Main Camera/t_death")
-    header = [f"Survival in arena {n} ({arena.title}): a bot at the start and one more after "
+    header = [f"Survival in arena {n} ({arena.title}): two bots at the start and one more after "
               "every kill, on the side away from the player; only the player's fall ends it."]
     write(f"scenes/survival_{n}.json", header,
           {"include": FIGHT_PARTS + [f"arenas/arena{n}"], "objects": objects})
