@@ -81,6 +81,11 @@ class World {
   // making the list roots() makes (drawing walks the scene every frame).
   template <class Fn>
   void forEachRoot(Fn&& fn) const;
+  // fn(Object&) for every active object with the tag, in the order
+  // findAllWithTag gives, without making its list (a brain looks every
+  // decision). fn must not change any object's tag.
+  template <class Fn>
+  void forEachWithTag(std::string_view tag, Fn&& fn) const;
 
   // Call by name: every component of the object that registered the operation
   // runs it; an object without one ignores the call. Returns whether any ran.
@@ -211,6 +216,14 @@ void World::forEachRoot(Fn&& fn) const {
   const size_t n = slots_.size();
   for (size_t i = 0; i < n && i < slots_.size(); ++i)
     if (Object* o = slots_[i].object.get(); o && !o->template_ && !o->parent_.get()) fn(*o);
+}
+
+template <class Fn>
+void World::forEachWithTag(std::string_view tag, Fn&& fn) const {
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return;
+  for (uint32_t index : it->second)
+    if (Object& o = *slots_[index].object; o.activeInHierarchy_) fn(o);
 }
 
 template <class Fn>

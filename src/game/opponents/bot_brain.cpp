@@ -189,9 +189,15 @@ bool BOT::findFreeWeapon() {
   engine::Object& self = object();
   if (self.require<Controll>().weapon.get()) return true;
   engine::World& w = world();
-  const std::vector<engine::ObjectRef> free = w.findAllWithTag("WeaponFree");
-  if (free.empty()) return false;
-  targetWeapon = free[static_cast<size_t>(w.random().range(0, static_cast<int>(free.size())))];
+  // Counted and then walked to the drawn one: no list is made on a fight's frames.
+  int count = 0;
+  w.forEachWithTag("WeaponFree", [&](engine::Object&) { ++count; });
+  if (count == 0) return false;
+  const int drawn = w.random().range(0, count);
+  int i = 0;
+  w.forEachWithTag("WeaponFree", [&](engine::Object& o) {
+    if (i++ == drawn) targetWeapon = o.ref();
+  });
   wayPos = (targetWeapon->position() - self.position()).xy();
   return true;
 }
