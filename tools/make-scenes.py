@@ -432,11 +432,14 @@ SHARED = {
 PARKED = (0, 1500)
 
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
-# The hero's full health (the template's is 100, as in the arenas): a story
+# The hero's full health (the fighter template's is 100): a story
 # hero fights two enemies in a row; in survival nothing but its fall ends the
 # run, and the skin and skill levels a player has bought carry it far past 40.
 STORY_HERO_HP = 220
 SURVIVAL_HERO_HP = 40
+# Everybody's health in the arenas, the hero's and the bots' alike, so that a
+# duel takes a few exchanges rather than the first clean hit.
+ARENA_HP = 140
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".
@@ -461,7 +464,7 @@ BOT_TEMPLATES = {
                        [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 0),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
-                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], 100),
+                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], ARENA_HP),
     "bot_survival": ("A survival bot, copied by survivalRespawn at a spawn point; "
                      "its outfitting (SetBotSurvival) follows the kill count and it "
                      "fights at once.",
@@ -849,7 +852,7 @@ def arena_scene(n, sh, mode):
     armed = mode != "multiplayer5nw"
     spots = [sh.duel] if mode == "multiplayer1v1" else sh.four
     check_clear(arena, "the hero", sh.hero, FIGHTER_BOX)
-    objects = [camera(arena, sh.hero)] + hero_objects(sh.hero, armed)
+    objects = [camera(arena, sh.hero)] + hero_objects(sh.hero, armed, hp=ARENA_HP)
     names = []
     for i, spot in enumerate(spots):
         check_clear(arena, f"bot {i + 1}", spot, FIGHTER_BOX)
