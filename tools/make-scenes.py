@@ -434,9 +434,9 @@ PARKED = (0, 1500)
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
 # The hero's full health (the fighter template's is 100): a story
 # hero fights two enemies in a row; in survival nothing but its fall ends the
-# run, and the skin and skill levels a player has bought carry it far past 40.
+# run, and the skin and skill levels a player has bought carry it far past 50.
 STORY_HERO_HP = 220
-SURVIVAL_HERO_HP = 40
+SURVIVAL_HERO_HP = 50
 # Everybody's health in the arenas, the hero's and the bots' alike, so that a
 # duel takes a few exchanges rather than the first clean hit.
 ARENA_HP = 140
