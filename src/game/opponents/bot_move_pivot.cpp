@@ -17,6 +17,10 @@ constexpr float kSpinPerSpeed = 0.005f;
 constexpr float kFaceAgain = 0.2f;  // s facing the target between two spins
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
+float drawSpeed(engine::World& w) {
+  return static_cast<float>(w.random().range(kSpeedLow, kSpeedHigh));
+}
+
 // Turns o about z so that its +x axis points at the target.
 void face(engine::Object& o, const engine::Object& aim) {
   const engine::Vec2 to = (aim.position() - o.position()).xy();
@@ -38,7 +42,7 @@ void BotMovePivot::update() {
     w.destroy(self.ref());
   if (timer == kPivotHoldFacing) {
     side = 1 - side;
-    speedRot = static_cast<float>(w.random().range(kSpeedLow, kSpeedHigh));
+    speedRot = drawSpeed(w);
   }
   const float dt = w.deltaTime();
   timer -= dt;
@@ -46,7 +50,15 @@ void BotMovePivot::update() {
   if (!aim) return;
   if (timer > 0) face(self, *aim);
   if (timer < 0) self.setRotation(self.rotation() + (side == 0 ? 1.0f : -1.0f) * speedRot * dt);
-  if (timer < -(kSpinBase - kSpinPerSpeed * speedRot)) timer = kFaceAgain;
+  // Each spin draws its own speed: a slow one (under about 70 degrees a
+  // second) sweeps less than half a turn before facing again, so kept for as
+  // long as the target stays in reach it pressed the fighter at the target
+  // with the weapon trailing behind, never swinging (two such fighters
+  // clinched in a corner for minutes).
+  if (timer < -(kSpinBase - kSpinPerSpeed * speedRot)) {
+    timer = kFaceAgain;
+    speedRot = drawSpeed(w);
+  }
 }
 
 void BotMovePivot::SetParent(engine::ObjectRef pr) {

@@ -17,7 +17,7 @@ class BotMovePivot : public engine::Component {
   engine::ObjectRef target;   // the targeted fighter's main body
   engine::ObjectRef parents;  // the main body this pivot follows
   engine::ObjectRef pivot;    // set in the template: the circling child point
-  float speedRot = 300;       // degrees per second
+  float speedRot = 300;       // degrees per second; drawn again for every spin
   int side = 0;               // 0 spins counter-clockwise, 1 clockwise
   float timer = 0.5f;         // positive: face the target; negative: spin
 

@@ -74,6 +74,29 @@ TEST_F(SteeringPivot, ATimerOfExactlyPointFourFlipsTheSideAndDrawsASpeed) {
   EXPECT_EQ(pivot->side, 0);
 }
 
+// A speed drawn once and kept while the target stays in reach left a slow
+// spinner pressing at its target for the rest of the fight.
+TEST_F(SteeringPivot, EverySpinDrawsItsOwnSpeed) {
+  frames(1, kDt);
+  pivot->speedRot = 20;  // a sixth of a turn, then it faces the target again
+  bool spun = false;
+  for (int i = 0; i < 500 && !(spun && pivot->timer > 0); ++i) {
+    frames(1, kDt);
+    spun = spun || pivot->timer < 0;
+  }
+  ASSERT_GT(pivot->timer, 0) << "the slow spin ended";
+  const float next = pivot->speedRot;
+  EXPECT_NE(next, 20);
+  EXPECT_GE(next, 20);
+  EXPECT_LE(next, 469);
+  EXPECT_EQ(next, std::floor(next));
+
+  while (pivot->timer > 0) frames(1, kDt);
+  const float before = copy->rotation();
+  frames(1, kDt);
+  EXPECT_NEAR(copy->rotation() - before, next * kDt, 1e-3f) << "the next spin turns at it";
+}
+
 TEST_F(SteeringPivot, FollowsItsFighterAndGoesWithIt) {
   frames(1, kDt);
   anchor->setPosition({5, -2, 0});
