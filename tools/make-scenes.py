@@ -190,11 +190,14 @@ ARENAS = {
         plat(-32, 3, 14), plat(-13, 3, 12), plat(6, 3, 12), pillar(-22, 1, F, -3.5),
         pillar(-3.5, 1, F, -3.5), plat(-22, 9, 6), plat(0, 9, 6)]),
     # Houses of every height with alleys between them, each wide enough for
-    # a fighter who falls in to fight his way out again.
+    # a fighter who falls in to fight his way out again. The alleys are no
+    # deeper than 3.5 m and their sides lean enough for a swing to lift a
+    # fighter out: at the foot of a 4.5 m house a fighter stayed down all
+    # fight, out of sight of his enemy in the next alley.
     "9": Arena("Rooftops", "night", -44, 16, F, 14, [
-        ground(-44, -37, -2, F, 1.2), ground(-34, -27, -1, F, 1.2),
-        ground(-24, -18, -2.5, F, 1.2), ground(-15, -9, -0.5, F, 1.2),
-        ground(-6, 1, -2, F, 1.2), ground(4, 16, -1, F, 1.2), plat(-21, 3, 4),
+        ground(-44, -37, -2, F, 1.5), ground(-34, -27, -1, F, 1.5),
+        ground(-24, -18, -2.5, F, 1.5), ground(-15, -9, -1.5, F, 1.5),
+        ground(-6, 1, -2, F, 1.5), ground(4, 16, -1, F, 1.5), plat(-21, 3, 4),
         plat(-3.5, 4.5, 4)]),
     # Two spires hang from the vault with a narrow slit between them.
     "10": Arena("Twin Spires", "dusk", -42, 18, F, 15, [
