@@ -17,7 +17,9 @@ void survivalRespawn::start() {
 void survivalRespawn::update() {
   death = object().require<MainConfig>().deathNum;
   if (death != oldDeath) needResp = true;
-  if (death >= 0 && needResp) {
+  // The player's fighter is gone once the run is lost; a bot falling after
+  // that brings nobody (there is no side of the arena to choose).
+  if (death >= 0 && needResp && HERO.get()) {
     CheckHeroPos();
     const float rotation = botPrefab->rotation();
     world().instantiate(botPrefab, resp->position(), rotation);

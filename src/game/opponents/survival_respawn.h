@@ -1,7 +1,8 @@
 #pragma once
 // The survival arena's supply of enemies, on "_MainConfig": a bot from the
 // template on the first frame and one more after every change of the kill
-// count, at the spawn point on the player's side of x = -27.
+// count, at the spawn point chosen by the player's side of x = -27; none
+// once the player's fighter is gone.
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 

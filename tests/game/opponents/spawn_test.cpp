@@ -110,6 +110,17 @@ TEST_F(SurvivalSpawn, OneBotOnTheFirstFrameAndOneForEachChangeOfTheKillCount) {
   EXPECT_EQ(bots().size(), 3u);
 }
 
+TEST_F(SurvivalSpawn, NobodyIsBroughtOnceThePlayerIsGone) {
+  begin(0);
+  frames();
+  world.destroy(world.find("HERO"));
+  frames();
+  config->deathNum = 1;
+  frames(3);
+  EXPECT_EQ(bots().size(), 1u);
+  EXPECT_EQ(world.failures("survivalRespawn"), 0);
+}
+
 TEST_F(SurvivalSpawn, ANegativeKillCountBringsNoBot) {
   config->deathNum = -1;
   begin(0);
