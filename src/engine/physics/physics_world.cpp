@@ -99,6 +99,11 @@ uintptr_t PhysicsWorld::enroll(PhysicsComponent& c) {
   } else {
     index = static_cast<uint32_t>(entries_.size());
     entries_.emplace_back();
+    // Room for every entry to be freed or marked pending at once: a frame that
+    // only destroys, enables or disables allocates nothing.
+    freeEntries_.reserve(entries_.capacity());
+    for (auto& list : pending_) list.reserve(entries_.capacity());
+    flushBatch_.reserve(entries_.capacity());
   }
   Entry& e = entries_[index];
   e.component = &c;
@@ -153,13 +158,13 @@ void PhysicsWorld::flush() {
     ~Reset() { flag = false; }
   } reset{flushing_};
   flushing_ = true;
-  std::vector<uintptr_t> batch;
   while (anyPending())
     for (auto& list : pending_)
       while (!list.empty()) {
-        batch.clear();
-        batch.swap(list);
-        for (uintptr_t h : batch)
+        // Swapped with a kept batch, so both keep their room from flush to flush.
+        flushBatch_.clear();
+        flushBatch_.swap(list);
+        for (uintptr_t h : flushBatch_)
           if (PhysicsComponent* c = resolve(h); c && c->link_->pending) {
             c->link_->pending = false;
             c->realize();

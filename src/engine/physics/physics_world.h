@@ -129,6 +129,7 @@ class PhysicsWorld final : public Module {
   std::vector<Entry> entries_;
   std::vector<uint32_t> freeEntries_;
   std::vector<uintptr_t> pending_[3];  // by PhysicsComponent::Kind
+  std::vector<uintptr_t> flushBatch_;  // the list being realized
   std::vector<uintptr_t> waiting_;     // enabled joints short of a body
   bool flushing_ = false;
   std::vector<Move> moves_;  // reused from step to step
