@@ -205,7 +205,7 @@ ARENAS = {
         plat(6, 1, 7), plat(-29, 6.5, 5), plat(5, 6.5, 5), plat(-12.5, 1.5, 5)]),
     # A long gallery: low ceiling on props at regular intervals.
     "11": Arena("Old Mine", "desert", -50, 16, F, 9, [
-        pillar(-38, 1, -1, 9), pillar(-24, 1, -1, 9), pillar(-10, 1, -1, 9), pillar(4, 1, -1, 9),
+        pillar(-38, 1, 4, 9), pillar(-24, 1, 4, 9), pillar(-10, 1, 4, 9), pillar(4, 1, 4, 9),
         plat(-31, 1, 5), plat(-17, 2, 5), plat(-3, 1, 5), ground(8, 16, -3.5, F)]),
     # Ice shelves at staggered heights and a frozen spire.
     "12": Arena("Glacier", "ice", -46, 14, F, 14, [
@@ -320,10 +320,10 @@ class Story:
 
 STORY = {
     1: Story(hero=(-31, -2.5), at=(-11, 5.5), spawns=((-7, 0), (-32, 1)),
-             enemies=[plain(0, 0, hp=48)]),
+             enemies=[plain(0, 0, hp=70)]),
     # The lesson's marked weapon lies on the low plank, in sight of the start.
     2: Story(hero=(-24, -2.5), at=(1, -1.5), spawns=((3, 0.5), (-27, 0.5)),
-             enemies=[plain(1, 1, 2, hp=60)], spare=[(2, (-19, 0))]),
+             enemies=[plain(1, 1, 2, hp=70)], spare=[(2, (-19, 0))]),
     3: Story(hero=(-28, -2.5), at=(9, -2.5), spawns=((10, 3), (-30, 3)),
              enemies=[plain(1, 1), plain(2, 2, 1)]),
     4: Story(hero=(-28, -2.5), at=(6, 1), spawns=((6, 1), (-36, 1)),
@@ -334,7 +334,7 @@ STORY = {
              enemies=[plain(3, 4, 2), plain(3, 5, 1)], spare=[(4, (-12, -4))]),
     7: Story(hero=(-34, -2.5), at=(8, 1.5), spawns=((8, 1.5), (-36, -2)),
              enemies=[plain(4, 5, 2), plain(4, 6, 3)], spare=[(4, (-28, 2.5))]),
-    8: Story(hero=(-36, -2.5), at=(8, -2.5), spawns=((8, 5.5), (-36, 5.5)),
+    8: Story(hero=(-36, -2.5), at=(-1, -2.5), spawns=((-1, 5.5), (-27, 5.5)),
              enemies=[plain(3, 5, 3), plain(4, 6, 3, drop=True)],
              spare=[(6, (-13, 4))]),
     9: Story(hero=(-40, 1.5), at=(10, 2.5), spawns=((10, 3), (-40, 3)),
@@ -442,7 +442,7 @@ STORY_HERO_HP = 220
 SURVIVAL_HERO_HP = 50
 # Everybody's health in the arenas, the hero's and the bots' alike, so that a
 # duel takes a few exchanges rather than the first clean hit.
-ARENA_HP = 140
+ARENA_HP = 160
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".

@@ -91,7 +91,7 @@ TEST_F(WeaponList, TheDetailsShowTheTemplateWithTheRecordsBonuses) {
   const Case cases[] = {
       {"1;0;4;3;3;15;2;0;5", 0, "t_weaponLevel", "4"},
       {"1;0;4;3;3;15;2;0;5", 0, "t_weapName", "Short Sword"},
-      {"1;0;0;3;0;0;0;0;0", 0, "t_dmg", "33"},
+      {"1;0;0;3;0;0;0;0;0", 0, "t_dmg", "48"},  // the Short Sword's 45 and the record's 3
       {"1;0;0;0;3;0;0;0;0", 0, "t_crit", "11%"},
       {"1;0;0;0;0;15;0;0;0", 0, "t_stun", "x 1.05"},
       {"1;0;0;0;0;0;2;0;0", 0, "t_disarm", "7%"},
