@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/fight/camera_lookup.h"
 #include "game/profile/wallet.h"
 #include "game/profile/weapon_collector.h"
 #include "game/profile/weapon_items.h"
@@ -10,8 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr float kOpenDelay = 1.5f;    // seconds before the chest opens
-constexpr float kSlideSpeed = 25.0f;  // units per second the opened chest sinks
+constexpr float kSinkSpeed = 25.0f;  // units per second
 
 // The amount a chest of this type uses when created with 0; 0 for types
 // that have none.
@@ -42,6 +42,18 @@ int defaultAmount(int chestType) {
 
 }  // namespace
 
+void chests::sink(engine::World& world, engine::Object& picture) {
+  engine::Vec2 down = picture.up() * (-kSinkSpeed * world.deltaTime());
+  picture.setPosition(picture.position() + engine::Vec3(down));
+}
+
+ChestAnimOpen& chestAtCamera(engine::World& world, engine::ObjectRef chestTemplate) {
+  engine::Object& camera = requireMainCamera(world);
+  engine::ObjectRef chest =
+      world.instantiate(chestTemplate, camera.position(), chestTemplate->rotation());
+  return chest->require<ChestAnimOpen>();
+}
+
 void showWeaponPicture(engine::World& world, int number, engine::Object& target) {
   const auto& collector = world.find("_WeaponCollector")->require<WeaponCollector>();
   engine::Object* picture = weaponTemplate(collector, number)->child("weap2");
@@ -59,16 +71,14 @@ void ChestAnimOpen::awake() {
 void ChestAnimOpen::update() {
   engine::World& w = world();
   timer += w.deltaTime();
-  if (timer <= kOpenDelay) return;
+  if (timer <= chests::kOpenDelay) return;
   if (step == 0) {
     // Marked opened before granting: a grant that fails part-way is not
     // repeated on the next frame, so nothing is paid twice.
     step = 1;
     open();
   }
-  engine::Object& picture = *ChestAnim;
-  engine::Vec2 down = picture.up() * (-kSlideSpeed * w.deltaTime());
-  picture.setPosition(picture.position() + engine::Vec3(down));
+  chests::sink(w, *ChestAnim);
 }
 
 void ChestAnimOpen::SetAmount(int am) {

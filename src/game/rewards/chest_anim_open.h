@@ -18,6 +18,11 @@ inline constexpr int kBonusWeapon3 = -20;
 inline constexpr int kBonusWeapon6 = -21;
 inline constexpr int kWeekDay5 = -105;   // weapons 15..20
 inline constexpr int kWeekDay10 = -110;  // weapons 18..24
+
+// Both chest windows open this long after they appear (s of game time).
+inline constexpr float kOpenDelay = 1.5f;
+// Moves an opened chest's picture along its own down, 25 units per second.
+void sink(engine::World& world, engine::Object& picture);
 }  // namespace chests
 
 class ChestAnimOpen : public engine::Component {
@@ -44,6 +49,10 @@ class ChestAnimOpen : public engine::Component {
   void open();
   void showWeapon(int number);
 };
+
+// A copy of the chest window template at the main camera, in the template's
+// rotation; the caller sets what it holds before its first frame.
+ChestAnimOpen& chestAtCamera(engine::World& world, engine::ObjectRef chestTemplate);
 
 // The weapon picture of a weapon number: the sprite of its template's "weap2"
 // child, given to target. A template without one leaves target unchanged.

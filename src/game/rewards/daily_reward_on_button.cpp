@@ -2,7 +2,6 @@
 
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
-#include "game/fight/camera_lookup.h"
 #include "game/host/ombrel_manager.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
@@ -64,9 +63,7 @@ void dailyRewardOnButton::GetReward() {
   // Gem-priced buttons have no key: they keep no day.
   if (!prefsName.empty()) w.store().setInt(prefsName, curDay);
   if (chestType != 0 && ChestOpen.get()) {
-    engine::Object& camera = requireMainCamera(w);
-    engine::ObjectRef chest = w.instantiate(ChestOpen, camera.position(), ChestOpen->rotation());
-    auto& opening = chest->require<ChestAnimOpen>();
+    ChestAnimOpen& opening = chestAtCamera(w, ChestOpen);
     opening.chestType = chestType;
     opening.chestAmount = chestAmount;
   }

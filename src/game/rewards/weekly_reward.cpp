@@ -5,7 +5,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fight/camera_lookup.h"
 #include "game/profile/keys.h"
 #include "game/rewards/chest_anim_open.h"
 #include "game/rewards/get_resources.h"
@@ -39,9 +38,9 @@ void weeklyReward::start() {
   day = day >= kLastDay ? 1 : day + 1;
   store.setInt(keys::kDayNum2, day);
   for (int n = 1; n <= kYellowPlatesUpTo && n < day; ++n) plate(w, n).color = kPast;
-  plate(w, day).color = kToday;
-  engine::Object& current = *w.find("d" + std::to_string(day));
-  w.find("daySelecter")->setPosition(current.position());
+  engine::SpriteRenderer& current = plate(w, day);
+  current.color = kToday;
+  w.find("daySelecter")->setPosition(current.object().position());
 }
 
 void weeklyReward::update() {
@@ -54,9 +53,7 @@ void weeklyReward::update() {
 void weeklyReward::claim() {
   engine::World& w = world();
   if (day == 5 || day == 10) {
-    engine::Object& camera = requireMainCamera(w);
-    engine::ObjectRef chest = w.instantiate(ChestOpen, camera.position(), ChestOpen->rotation());
-    chest->require<ChestAnimOpen>().chestType = -100 - day;
+    chestAtCamera(w, ChestOpen).chestType = -100 - day;
   } else {
     engine::ObjectRef bundle = w.instantiate(dailyReward, object().position(), object().rotation());
     bundle->require<GetResources>().DailyReward();
