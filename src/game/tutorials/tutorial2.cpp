@@ -35,19 +35,10 @@ void TUTORIAL2::update() {
   timer1 += w.deltaTime();
   switch (step) {
     case 0:
-      if (timer1 > kFirstWordAfter) {
-        step = 1;
-        lesson::playSound(w, "s_dialog");
-        tutor1->setActive(true);
-        w.setTimeScale(0);
-      }
+      if (timer1 > kFirstWordAfter) showWord(tutor1, 1);
       return;
     case 1:
-      timer2 += lesson::realDelta(w);
-      if (timer2 > kFirstReadSeconds) {
-        step = 2;
-        tapContin1->setActive(true);
-      }
+      promptAfterReading(timer2, kFirstReadSeconds, tapContin1, 2);
       return;
     case 2:
       if (!lesson::continuePressed(w)) return;
@@ -64,19 +55,10 @@ void TUTORIAL2::update() {
       return;
     case 4:
       timer3 += w.deltaTime();
-      if (timer3 > kSecondWordAfter) {
-        step = 5;
-        tutor3->setActive(true);
-        lesson::playSound(w, "s_dialog");
-        w.setTimeScale(0);
-      }
+      if (timer3 > kSecondWordAfter) showWord(tutor3, 5);
       return;
     case 5:
-      timer4 += lesson::realDelta(w);
-      if (timer4 > kSecondReadSeconds) {
-        step = 6;
-        tapContin2->setActive(true);
-      }
+      promptAfterReading(timer4, kSecondReadSeconds, tapContin2, 6);
       return;
     case 6:
       if (!lesson::continuePressed(w)) return;
@@ -95,6 +77,22 @@ void TUTORIAL2::update() {
     default:  // 99 and 999 wait for the player; 8 is the end
       return;
   }
+}
+
+void TUTORIAL2::showWord(const engine::ObjectRef& card, int next) {
+  engine::World& w = world();
+  step = next;
+  lesson::playSound(w, "s_dialog");
+  card->setActive(true);
+  w.setTimeScale(0);
+}
+
+void TUTORIAL2::promptAfterReading(float& timer, float seconds, const engine::ObjectRef& prompt,
+                                   int next) {
+  timer += lesson::realDelta(world());
+  if (timer <= seconds) return;
+  step = next;
+  prompt->setActive(true);
 }
 
 }  // namespace game

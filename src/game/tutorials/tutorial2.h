@@ -32,6 +32,12 @@ class TUTORIAL2 : public engine::Component {
 
   void awake() override;
   void update() override;
+
+ private:
+  // A word card appears with its sound; the game pauses while it is read.
+  void showWord(const engine::ObjectRef& card, int next);
+  // Counts real time on the shown card; past `seconds` its press prompt shows.
+  void promptAfterReading(float& timer, float seconds, const engine::ObjectRef& prompt, int next);
 };
 
 }  // namespace game
