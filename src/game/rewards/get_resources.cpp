@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
@@ -104,10 +105,10 @@ const GetResources::Row GetResources::kRows[14] = {
 void GetResources::SetResource() {
   // A missing label stops the payment at its row, so the order decides what
   // was already paid.
-  for (const Row& row : kRows) SavePref(this->*row.label, this->*row.amount, std::string(row.key));
+  for (const Row& row : kRows) SavePref(this->*row.label, this->*row.amount, row.key);
 }
 
-void GetResources::SavePref(engine::ObjectRef textGo, int num, const std::string& prefName) {
+void GetResources::SavePref(engine::ObjectRef textGo, int num, std::string_view prefName) {
   if (num < 1) return;
   // Counters saturate rather than wrap into debt: a huge payout tops out at
   // the largest count instead of turning negative.

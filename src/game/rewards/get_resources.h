@@ -2,7 +2,6 @@
 // The reward window's payout: mode routines roll fourteen amounts, then
 // SetResource adds each positive one to its profile key and shows it (and
 // three times it on the twin label, named after the label plus "2").
-#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -43,7 +42,7 @@ class GetResources : public engine::Component {
   void ScrollGet(int num);
 
   void SetResource();
-  void SavePref(engine::ObjectRef textGo, int num, const std::string& prefName);
+  void SavePref(engine::ObjectRef textGo, int num, std::string_view prefName);
 
   void StoryModeRes();
   void StoryModeResDefeat();

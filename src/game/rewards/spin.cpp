@@ -21,7 +21,6 @@ constexpr float kPlaneAwayForFree = 9999;
 constexpr engine::Vec3 kPlaneDuringSpin{0, -2.2f, 0};
 constexpr engine::Vec3 kBlockerCovering{0, 0, -3};
 constexpr engine::Vec3 kBlockerAway{0, 999, -3};
-constexpr int kGoldPrize = 7;
 
 void moveAlongOwnX(engine::Object& o, float distance) {
   o.setPosition(o.position() + engine::Vec3(o.right() * distance, 0));
@@ -92,7 +91,7 @@ void Spin::SelectPrize() {
   const int prize = drawWheelPrize(w.random());
   spinCircle->setLocalRotation(static_cast<float>(drawWheelAngle(w.random(), prize)));
   const WheelPrize& p = kWheelPrizes[static_cast<size_t>(prize)];
-  if (prize == kGoldPrize)
+  if (p.key.empty())
     addGoldGem(w, p.amount, 0);
   else
     w.store().addInt(p.key, p.amount);
