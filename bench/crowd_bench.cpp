@@ -9,24 +9,21 @@
 
 #include <string>
 
-#include "app/runtime.h"
+#include "arena_brawl.h"
 #include "engine/core/world.h"
 #include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
 #include "game/fight/stats.h"
 #include "game/opponents/autoplay_pilot.h"
-#include "game/profile/first_start.h"
 #include "game/profile/weapon_collector.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::ArenaBrawl::kStep;
 constexpr float kArenaSpacing = 80;  // m between copies; arena 1 is 62 m wide
 constexpr int kFightersPerArena = 5;
-constexpr int kWarmUp = 300;  // the countdown, then the weapons fetched
-constexpr int kPickUp = 30;   // frames for a weapon at a fighter to be picked up
-constexpr int kDifficulty = 9;
+constexpr int kPickUp = 30;  // frames for a weapon at a fighter to be picked up
 
 bool partOfTheArena(const engine::Object& root) {
   const std::string& n = root.name();
@@ -35,21 +32,10 @@ bool partOfTheArena(const engine::Object& root) {
 }
 
 struct Crowd {
-  engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
-  app::Runtime runtime{[this] {
-    app::RuntimeConfig c;
-    c.clock = &clock;
-    c.seed = 5;
-    c.assets = TF_ASSET_DIR;
-    return c;
-  }()};
+  bench::ArenaBrawl brawl;
 
   explicit Crowd(int arenas) {
-    engine::World& w = runtime.world();
-    game::ensureFirstStart(runtime.store(), w.random());
-    runtime.start("1multiplayer5");
-    engine::ObjectRef pivot = runtime.catalog().loadTemplate(w, "fight/bot_pivot");
-    game::enableAutoplay(w, kDifficulty, pivot);
+    engine::World& w = brawl.runtime.world();
     auto& config = game::requireMainConfig(w);
     std::vector<engine::ObjectRef> originals;
     for (const engine::ObjectRef& r : w.roots())
@@ -64,11 +50,11 @@ struct Crowd {
         config.players.push_back(body->ref());
         if (source->name() == "HERO") {
           auto& pilot = body->add<game::autoplayPilot>();
-          pilot.Difficult = kDifficulty;
-          pilot.movePivot = pivot;
+          pilot.Difficult = bench::ArenaBrawl::kDifficulty;
+          pilot.movePivot = brawl.pivot;
         }
       }
-    for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
+    brawl.warmUp();
     armEveryone(w, config);
   }
 
@@ -90,7 +76,7 @@ struct Crowd {
 
 void BM_CrowdOfFighters(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)) / kFightersPerArena);
-  engine::World& w = crowd.runtime.world();
+  engine::World& w = crowd.brawl.runtime.world();
   bench::FrameTimes times;
   for (auto _ : state) times.time([&] { w.frame(kStep); });
   times.report(state);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "arena_brawl.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
-#include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "game/profile/weapon_collector.h"
 
@@ -90,20 +90,12 @@ void BM_TrainingRoomFiveFightersSwinging(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainingRoomFiveFightersSwinging)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// A five-fighter arena brawl: four bots and the hero on autoplay, weapons,
+// The five-fighter arena brawl: four bots and the hero on autoplay, weapons,
 // every component of the fight.
 void BM_ArenaFiveFightersWithBots(benchmark::State& state) {
-  engine::FixedClock clock{{2026, 12, 22, 12, 0, 0}};
-  app::RuntimeConfig c;
-  c.assets = TF_ASSET_DIR;
-  c.clock = &clock;
-  c.seed = 5;
-  app::Runtime runtime(c);
-  engine::World& w = runtime.world();
-  game::ensureFirstStart(runtime.store(), w.random());
-  runtime.start("1multiplayer5");
-  game::enableAutoplay(w, 9, runtime.catalog().loadTemplate(w, "fight/bot_pivot"));
-  for (int i = 0; i < 300; ++i) w.frame(kStep);  // the countdown, then weapons fetched
+  bench::ArenaBrawl brawl;
+  brawl.warmUp();
+  engine::World& w = brawl.runtime.world();
   bench::FrameTimes times;
   for (auto _ : state) times.time([&] { w.frame(kStep); });
   times.report(state);
