@@ -135,20 +135,13 @@ ObjectRef World::find(std::string_view name) const {
 
 std::vector<ObjectRef> World::findAllWithTag(std::string_view tag) const {
   std::vector<ObjectRef> out;
-  auto it = byTag_.find(tag);
-  if (it == byTag_.end()) return out;
-  for (uint32_t index : it->second) {
-    const Object& o = *slots_[index].object;
-    if (o.activeInHierarchy_) out.push_back(o.self_);
-  }
+  forEachWithTag(tag, [&](Object& o) { out.push_back(o.self_); });
   return out;
 }
 
 std::vector<ObjectRef> World::roots() const {
   std::vector<ObjectRef> out;
-  for (const auto& slot : slots_)
-    if (slot.object && !slot.object->template_ && !slot.object->parent_.get())
-      out.push_back(slot.object->self_);
+  forEachRoot([&](Object& o) { out.push_back(o.self_); });
   return out;
 }
 
