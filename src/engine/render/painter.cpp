@@ -123,7 +123,6 @@ void Painter::convex(const std::vector<Vec2>& ring, SDL_Color c) {
 }
 
 void Painter::convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, float bottom) {
-  flush();  // what was queued before draws first
   rows_.clear();
   const size_t n = ring.size();
   const int firstRow = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
@@ -145,8 +144,13 @@ void Painter::convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, 
     const int x1 = std::min(static_cast<int>(screen_.x), static_cast<int>(std::ceil(to - 0.5f)));
     if (x1 > x0) rows_.push_back({x0, row, x1 - x0, 1});
   }
+  fillRows(c, blended_);
+}
+
+void Painter::fillRows(SDL_Color c, bool blend) {
   if (rows_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  flush();  // what was queued before draws first
+  SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
@@ -244,13 +248,9 @@ void Painter::ellipse(Vec2 centre, float outer, float inner, const Affine& m, SD
     span(y, x0, (-b - ri) / (2 * a));
     span(y, (-b + ri) / (2 * a), x1);
   }
-  if (rows_.empty()) return;
   // Rows of pixels, which the software renderer fills many times faster than
-  // the triangles of a round shape; what was queued before goes first.
-  flush();
-  SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+  // the triangles of a round shape.
+  fillRows(c, c.a < 255);
 }
 
 void Painter::line(const std::vector<Vec2>& pts, float width, const Affine& m, Color color,

@@ -68,6 +68,8 @@ class Painter {
   // The ring between two radii round centre (a disc when inner is 0), as
   // toScreen maps it (an ellipse, turned or not), in rows of pixels.
   void ellipse(Vec2 centre, float outer, float inner, const Affine& toScreen, SDL_Color c);
+  // Sends rows_ as filled rectangles, after the triangles queued before them.
+  void fillRows(SDL_Color c, bool blend);
   // A segment with round ends (both ends meet at a polyline's corner).
   void capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c);
   void halfDisc(Vec2 centre, float halfWidth, float fromRadians, SDL_Color c);

@@ -20,10 +20,6 @@ namespace engine {
 
 namespace {
 
-Uint8 byte(float v) {
-  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 [[noreturn]] void sdlFailure(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -104,9 +100,7 @@ void Renderer::draw(World& world) {
     for (size_t i = first; i < drawables_.size(); ++i)
       world.guarded(*drawables_[i], [&] { drawables_[i]->draw(painter, view); });
   } else {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    clearTo(renderer_, bg);
   }
   for (const PlacedPart& p : layoutCanvases(world, screen))
     world.guarded(*p.part, [&] { p.part->paint(painter, p.rect, p.scale); });

@@ -26,6 +26,12 @@ Uint8 byte(float v) {
 
 }  // namespace
 
+void clearTo(SDL_Renderer* renderer, Color colour) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, byte(colour.r), byte(colour.g), byte(colour.b), 255);
+  SDL_RenderClear(renderer);
+}
+
 StaticLayer::~StaticLayer() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -62,10 +68,7 @@ size_t StaticLayer::draw(const std::vector<Drawable*>& queue, World& world, Pain
     paint(queue, count, world, painter, view, background);
     if (copy(view)) return count;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
-                         255);
-  SDL_RenderClear(renderer_);
+  clearTo(renderer_, background);
   return 0;
 }
 
@@ -88,10 +91,7 @@ void StaticLayer::paint(const std::vector<Drawable*>& queue, size_t count, World
   shifted.worldToScreen = Affine::translation(margin_) * view.worldToScreen;
   shifted.screen = size;
   SDL_SetRenderTarget(renderer_, texture_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
-                         255);
-  SDL_RenderClear(renderer_);
+  clearTo(renderer_, background);
   painter.begin(size, &world.log());
   for (size_t i = 0; i < count; ++i)
     world.guarded(*queue[i], [&] { queue[i]->draw(painter, shifted); });

@@ -20,6 +20,9 @@ class Painter;
 class SpriteRenderer;
 class World;
 
+// Fills the renderer's target with colour, opaque: the frame's background.
+void clearTo(SDL_Renderer* renderer, Color colour);
+
 class StaticLayer {
  public:
   explicit StaticLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
