@@ -5,24 +5,29 @@
 
 namespace engine {
 
-std::string defaultProfilePath() {
+namespace {
+
+// The game's folder under $variable, else under ~/underHome; empty when
+// neither is known. Relative XDG paths are to be ignored, says the
+// base-directory convention.
+std::filesystem::path gameFolder(const char* variable, const char* underHome) {
   namespace fs = std::filesystem;
-  // Relative XDG paths are to be ignored, says the base-directory convention.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && fs::path(data).is_absolute())
-    return (fs::path(data) / "tetherfight" / "profile.db").string();
+  const char* base = std::getenv(variable);
+  if (base && fs::path(base).is_absolute()) return fs::path(base) / "tetherfight";
   const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local/share/tetherfight/profile.db").string();
-  return "./tetherfight-profile.db";
+  if (home && *home) return fs::path(home) / underHome / "tetherfight";
+  return {};
+}
+
+}  // namespace
+
+std::string defaultProfilePath() {
+  const std::filesystem::path folder = gameFolder("XDG_DATA_HOME", ".local/share");
+  return folder.empty() ? "./tetherfight-profile.db" : (folder / "profile.db").string();
 }
 
 std::string userConfigFolder() {
-  namespace fs = std::filesystem;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && fs::path(config).is_absolute()) return (fs::path(config) / "tetherfight").string();
-  const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".config/tetherfight").string();
-  return {};
+  return gameFolder("XDG_CONFIG_HOME", ".config").string();
 }
 
 }  // namespace engine
