@@ -7,20 +7,30 @@
 
 namespace engine {
 
+namespace {
+
+TextField* fieldOf(ObjectRef ref) {
+  Object* o = ref.get();
+  return o ? o->get<TextField>() : nullptr;
+}
+
+TextField* liveFieldOf(ObjectRef ref) {
+  TextField* f = fieldOf(ref);
+  return f && f->isLive() ? f : nullptr;
+}
+
+}  // namespace
+
 TextFocus::~TextFocus() {
   if (started_) SDL_StopTextInput();
 }
 
 TextField* TextFocus::live() const {
-  Object* o = field_.get();
-  TextField* f = o ? o->get<TextField>() : nullptr;
-  return f && f->isLive() ? f : nullptr;
+  return liveFieldOf(field_);
 }
 
 void TextFocus::press(ObjectRef hit) {
-  Object* o = hit.get();
-  TextField* pressed = o ? o->get<TextField>() : nullptr;
-  if (pressed && !pressed->isLive()) pressed = nullptr;
+  TextField* pressed = liveFieldOf(hit);
   if (pressed && pressed == live()) return;
   if (started_) release();
   if (pressed) focus(*pressed);
@@ -49,8 +59,7 @@ void TextFocus::focus(TextField& field) {
 }
 
 void TextFocus::release() {
-  Object* o = field_.get();
-  TextField* f = o ? o->get<TextField>() : nullptr;
+  TextField* f = fieldOf(field_);
   field_ = {};
   SDL_StopTextInput();
   started_ = false;
