@@ -56,14 +56,17 @@ void ContactQueue::EndContact(b2Contact* contact) {
   const uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
   if (a == 0 || b == 0 || a == b) return;
   const Pair pair = pairOf(a, b);
-  auto it = std::lower_bound(touching_.begin(), touching_.end(), pair,
-                             [](const Touching& t, const Pair& p) { return t.pair < p; });
+  auto it = place(pair);
   if (it != touching_.end() && it->pair == pair && --it->contacts <= 0) touching_.erase(it);
 }
 
+std::vector<ContactQueue::Touching>::iterator ContactQueue::place(Pair pair) {
+  return std::lower_bound(touching_.begin(), touching_.end(), pair,
+                          [](const Touching& t, const Pair& p) { return t.pair < p; });
+}
+
 int& ContactQueue::countOf(Pair pair) {
-  auto it = std::lower_bound(touching_.begin(), touching_.end(), pair,
-                             [](const Touching& t, const Pair& p) { return t.pair < p; });
+  auto it = place(pair);
   if (it == touching_.end() || it->pair != pair) it = touching_.insert(it, {pair, 0});
   return it->contacts;
 }

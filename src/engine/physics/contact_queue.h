@@ -41,6 +41,8 @@ class ContactQueue final : public b2ContactListener {
     Pair pair;
     int contacts;  // fixture contacts of the pair
   };
+  // Where the pair is in touching_, or would be.
+  std::vector<Touching>::iterator place(Pair pair);
   // The count of the pair, inserted at 0 when new.
   int& countOf(Pair pair);
 
