@@ -78,8 +78,9 @@ bool handle(app::Runtime& runtime, SDL_Window* window, const SDL_Event& e) {
 struct Start {
   fs::path assets;
   app::Settings settings;
-  std::string profile;    // empty: in memory
-  fs::path userSettings;  // empty: none (a profile in memory keeps none)
+  engine::AdPolicy ads = engine::AdPolicy::Watch;  // --ads, else the settings' own
+  std::string profile;                             // empty: in memory
+  fs::path userSettings;                           // empty: none (a profile in memory keeps none)
 };
 
 app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start) {
@@ -88,9 +89,8 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
   config.seed =
       options.seed ? options.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
   config.profilePath = start.profile;
-  config.ads = engine::parseAdPolicy(!options.ads.empty() ? options.ads
-                                     : options.headless   ? "watch"
-                                                          : start.settings.ads);
+  // A headless run watches every ad unless --ads says otherwise.
+  config.ads = options.ads.empty() && options.headless ? engine::AdPolicy::Watch : start.ads;
   config.adServiceObject = start.settings.adServiceObject;
   config.interstitialEverySeconds = start.settings.interstitialEverySeconds;
   config.settings = {{"socialPage", start.settings.socialPage},
@@ -230,7 +230,7 @@ std::optional<Start> prepare(const app::Options& options, int& status) {
   start.assets = *assets;
   try {
     start.settings = app::loadSettings(start.assets / "settings.json");
-    engine::parseAdPolicy(!options.ads.empty() ? options.ads : start.settings.ads);
+    start.ads = engine::parseAdPolicy(!options.ads.empty() ? options.ads : start.settings.ads);
   } catch (const std::exception& e) {
     status = fail(e.what(), 2);
     return std::nullopt;
