@@ -1,8 +1,8 @@
 #include "app/autoplay.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "app/scene_kinds.h"
 #include "engine/render/camera.h"
 #include "game/fight/camera_movement.h"
 #include "game/fight/controll.h"
@@ -37,10 +37,7 @@ const char* modeOf(const game::MainConfig& c) {
 Autoplay::Autoplay(Runtime& runtime, int difficulty) : runtime_(runtime), difficulty_(difficulty) {}
 
 void Autoplay::enterStoryLevel(engine::Store& store, const std::string& scene) {
-  const bool storyLevel = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
-  if (storyLevel) store.setString(game::keys::kStoryLevel, scene);
+  if (sceneKind(scene) == "story") store.setString(game::keys::kStoryLevel, scene);
 }
 
 void Autoplay::afterFrame() {
