@@ -1,5 +1,6 @@
 #include "engine/host/jni_text.h"
 
+#include "engine/core/utf8.h"
 #include "engine/host/jni_error.h"
 
 namespace engine {
@@ -7,10 +8,6 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
 
 // Decodes one code point at `pos` and moves past it; a malformed sequence
 // yields U+FFFD and skips one byte.
@@ -29,7 +26,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   char32_t point = length == 1 ? lead : lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
     auto byte = static_cast<unsigned char>(text[pos + i]);
-    if (!isContinuation(byte)) {
+    if (!continuesCharacter(text[pos + i])) {
       ++pos;
       return kReplacement;
     }
