@@ -9,21 +9,19 @@
 
 #include <string>
 
-#include "arena_brawl.h"
 #include "engine/core/world.h"
+#include "fight_setup.h"
 #include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
 #include "game/fight/stats.h"
 #include "game/opponents/autoplay_pilot.h"
-#include "game/profile/weapon_collector.h"
 
 namespace {
 
 constexpr float kStep = bench::ArenaBrawl::kStep;
 constexpr float kArenaSpacing = 80;  // m between copies; arena 1 is 62 m wide
 constexpr int kFightersPerArena = 5;
-constexpr int kPickUp = 30;  // frames for a weapon at a fighter to be picked up
 
 bool partOfTheArena(const engine::Object& root) {
   const std::string& n = root.name();
@@ -55,18 +53,8 @@ struct Crowd {
         }
       }
     brawl.warmUp();
-    armEveryone(w, config);
-  }
-
-  // A fighter still empty-handed gets a weapon at its body, so every copy
-  // holds five swinging weapons and each doubling doubles the work.
-  void armEveryone(engine::World& w, game::MainConfig& config) {
-    auto& catalogue = w.find("_WeaponCollector")->require<game::WeaponCollector>();
-    int n = 20;
-    for (const engine::ObjectRef& p : config.players)
-      if (engine::Object* body = p.get(); body && !body->require<game::Controll>().weapon)
-        w.instantiate(game::weaponTemplate(catalogue, n++), body->position(), 0);
-    for (int i = 0; i < kPickUp; ++i) w.frame(kStep);
+    // Every copy holds five swinging weapons, so each doubling doubles the work.
+    bench::armEveryone(w, kStep);
     for (const engine::ObjectRef& p : config.players)
       if (engine::Object* body = p.get()) armed += body->require<game::Controll>().weapon ? 1 : 0;
   }

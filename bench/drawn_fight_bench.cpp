@@ -3,7 +3,7 @@
 // headless and low-end path. Budget: 0.8 ms median for the whole frame.
 #include <benchmark/benchmark.h>
 
-#include "arena_brawl.h"
+#include "fight_setup.h"
 #include "frame_times.h"
 
 namespace {

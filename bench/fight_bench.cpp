@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "app/runtime.h"
-#include "arena_brawl.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "fight_setup.h"
 #include "frame_times.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
 #include "game/profile/first_start.h"
-#include "game/profile/weapon_collector.h"
 
 namespace {
 
@@ -46,18 +45,7 @@ struct TrainingRoom {
     for (int i = 0; i < 200; ++i) w.frame(kStep);  // past the countdown
     for (const auto& p : config.players)
       if (auto* body = p.get()) fighters.push_back(&body->require<game::Controll>());
-    if (armed) arm(w);
-  }
-
-  void arm(engine::World& w) {
-    auto& catalogue = w.find("_WeaponCollector")->require<game::WeaponCollector>();
-    int n = 20;
-    for (game::Controll* f : fighters) {
-      if (f->weapon) continue;
-      engine::Object& body = f->object();
-      w.instantiate(game::weaponTemplate(catalogue, n++), body.position(), 0);
-    }
-    for (int i = 0; i < 30; ++i) w.frame(kStep);  // picked up by touch
+    if (armed) bench::armEveryone(w, kStep);
   }
 
   // Every fighter steers in a circle so the weapons keep swinging.
