@@ -5,8 +5,10 @@
 
 #include "campaign/tap.h"
 #include "engine/render/text_label.h"
-#include "game/fight/registered_component.h"
 #include "game/fight/skin_collector.h"
+#include "game/menus/craft_item.h"
+#include "game/menus/select_skin.h"
+#include "game/menus/weapon_upgrade_panel.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
 #include "game/widgets/drag_scroll.h"
@@ -15,6 +17,31 @@ namespace campaign {
 
 namespace {
 constexpr int kMostTapsPerVisit = 60;  // a button that keeps its tag cannot loop forever
+constexpr int kCraftPages = 3;
+
+// The menu leaves a button untagged while what it buys cannot be paid.
+bool payable(const engine::Object* button) {
+  return button && button->compareTag("Button");
+}
+
+// The recipe of a card on the craft page shown, when the card makes a
+// resource (resource true) or a weapon (false).
+game::craftItem* shownRecipe(app::Runtime& runtime, const engine::Object& card, bool resource) {
+  game::craftItem* recipe = card.get<game::craftItem>();
+  return recipe && recipe->itsResource == resource && onScreen(runtime, card) ? recipe : nullptr;
+}
+
+// Taps the button find() gives for as long as it can be paid; the taps made.
+template <class Find>
+int tapWhilePayable(app::Runtime& runtime, Find find) {
+  int taps = 0;
+  for (engine::Object* button = find(); taps < kMostTapsPerVisit && payable(button);
+       button = find()) {
+    tapObject(runtime, button);
+    ++taps;
+  }
+  return taps;
+}
 
 struct RuneChoice {
   const char* object;
@@ -103,20 +130,6 @@ void MenuSpender::equipNewest(const std::string& itemsBefore) {
   if (tap(tile(key))) tap("b_equip");
 }
 
-namespace {
-const std::string& textField(engine::Component& c, std::string_view name) {
-  return *static_cast<std::string*>(c.type().field(name)->address(c));
-}
-const engine::ObjectRef& refField(engine::Component& c, std::string_view name) {
-  return *static_cast<engine::ObjectRef*>(c.type().field(name)->address(c));
-}
-bool boolField(engine::Component& c, std::string_view name) {
-  return *static_cast<bool*>(c.type().field(name)->address(c));
-}
-
-constexpr int kCraftPages = 3;
-}  // namespace
-
 void MenuSpender::craftWeapon() {
   engine::World& world = runtime_.world();
   engine::Store& store = runtime_.store();
@@ -126,14 +139,12 @@ void MenuSpender::craftWeapon() {
     engine::Object* best = nullptr;
     int bestNumber = equippedNumber();
     for (const engine::ObjectRef& card : world.findAllWithTag("CraftItem")) {
-      engine::Component* recipe = game::componentNamed(*card, "craftItem");
-      if (!recipe || boolField(*recipe, "itsResource") || !onScreen(runtime_, *card)) continue;
-      const int number = std::stoi(textField(*recipe, "identificator"));
+      const game::craftItem* recipe = shownRecipe(runtime_, *card, false);
+      if (!recipe) continue;
+      const int number = std::stoi(recipe->identificator);
       if (number <= bestNumber) continue;
       tap(card.get());
-      engine::ObjectRef button = world.tryFind("b_craftItem");
-      // The card leaves the craft button untagged while it cannot be paid.
-      if (button && button->compareTag("Button")) {
+      if (payable(world.tryFind("b_craftItem").get())) {
         best = card.get();
         bestNumber = number;
       }
@@ -154,15 +165,9 @@ void MenuSpender::craftRunes() {
   tap("b_craft");
   for (int page = 0; page < kCraftPages; ++page, tap("b_craftListR")) {
     for (const engine::ObjectRef& card : world.findAllWithTag("CraftItem")) {
-      engine::Component* recipe = game::componentNamed(*card, "craftItem");
-      if (!recipe || !boolField(*recipe, "itsResource") || !onScreen(runtime_, *card)) continue;
+      if (!shownRecipe(runtime_, *card, true)) continue;
       tap(card.get());
-      for (int i = 0; i < kMostTapsPerVisit; ++i) {
-        engine::ObjectRef button = world.tryFind("b_craftItem");
-        if (!button || !button->compareTag("Button")) break;
-        tap(button.get());
-        ++crafted_;
-      }
+      crafted_ += tapWhilePayable(runtime_, [&] { return world.tryFind("b_craftItem").get(); });
     }
   }
 }
@@ -171,13 +176,7 @@ void MenuSpender::buySkills() {
   engine::World& world = runtime_.world();
   tap("b_items");
   tap("b_character");
-  for (int i = 0; i < kMostTapsPerVisit; ++i) {
-    engine::ObjectRef button = world.tryFind("b_skillLevelUp");
-    // The page leaves the button untagged while the gems are short.
-    if (!button || !button->compareTag("Button")) return;
-    tap(button.get());
-    ++skillLevels_;
-  }
+  skillLevels_ += tapWhilePayable(runtime_, [&] { return world.tryFind("b_skillLevelUp").get(); });
 }
 
 void MenuSpender::upgradeWeapon() {
@@ -194,22 +193,10 @@ void MenuSpender::upgradeWeapon() {
   // Rune pictures elsewhere in the menu share the choices' names: look inside the panel.
   engine::ObjectRef button = world.tryFind("bb_upgrade");
   engine::Object* panel = button.get();
-  while (panel && !game::componentNamed(*panel, "weaponUpgradePanel"))
-    panel = panel->parentObject();
+  while (panel && !panel->get<game::weaponUpgradePanel>()) panel = panel->parentObject();
   if (!panel || !tap(panel->descendant(most->object))) return;
-  for (int i = 0; i < kMostTapsPerVisit; ++i) {
-    // The panel tags the button only while runes and gold suffice.
-    engine::Object* upgrade = panel->descendant("bb_upgrade");
-    if (!upgrade || !upgrade->compareTag("Button")) break;
-    tap(upgrade);
-    ++upgrades_;
-  }
-  for (int i = 0; i < kMostTapsPerVisit; ++i) {
-    engine::Object* scroll = panel->descendant("bb_upgradeScroll");
-    if (!scroll || !scroll->compareTag("Button")) break;
-    tap(scroll);
-    ++upgrades_;
-  }
+  upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgrade"); });
+  upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgradeScroll"); });
   tap(panel->descendant("b_close"));
 }
 
@@ -221,10 +208,10 @@ void MenuSpender::buySkins() {
   engine::ObjectRef collector = world.tryFind("_SkinCollector");
   engine::ObjectRef scroll = world.tryFind("skinsScroll");
   engine::ObjectRef grid = world.tryFind("skinsGrid");
-  engine::Component* page = grid ? game::componentNamed(*grid, "SelectSkin") : nullptr;
+  const game::SelectSkin* page = grid ? grid->get<game::SelectSkin>() : nullptr;
   if (!collector || !scroll || !page) return;
   // The buy button is hidden until a cell is touched, so the page's own reference finds it.
-  const engine::ObjectRef& buy = refField(*page, "b_buySkin");
+  const engine::ObjectRef& buy = page->b_buySkin;
   if (!buy) return;
   const std::vector<int>& prices = collector->require<game::SkinCollector>().skinPrice;
   const auto& window = scroll->require<game::DragScroll>();
@@ -237,7 +224,7 @@ void MenuSpender::buySkins() {
     // Cells below the grid's window are hidden until the list is wheeled up to them.
     for (int i = 0; i < kMostTapsPerVisit && cell && !cell->activeInHierarchy(); ++i)
       wheelAt(runtime_, middle, -1);
-    if (!tap(cell) || !buy->activeInHierarchy() || !buy->compareTag("Button")) return;
+    if (!tap(cell) || !buy->activeInHierarchy() || !payable(buy.get())) return;
     tap(buy.get());
     ++skins_;
   }
