@@ -13,7 +13,6 @@
 namespace campaign {
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
 constexpr double kLongestFight = 600;  // s of frame time, as the executable's autoplay
 constexpr int kLongestPanelFrames = 600;
 // From this story victory on (the arenas open after the tenth) the player

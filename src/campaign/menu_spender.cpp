@@ -73,8 +73,7 @@ bool MenuSpender::tap(engine::Object* object) {
 }
 
 bool MenuSpender::tap(const char* name) {
-  engine::ObjectRef object = runtime_.world().tryFind(name);
-  return tap(object.get());
+  return tapNamed(runtime_, name);
 }
 
 // The weapon list's tile of an item; other objects carry item keys as names too.

@@ -22,16 +22,14 @@ bool SideFights::openNext() {
 }
 
 bool SideFights::openSurvival() {
-  engine::World& world = runtime_.world();
-  auto tap = [&](const char* name) { return tapObject(runtime_, world.tryFind(name).get()); };
   // The story card comes first; one arrow to the right is the survival card.
-  return tap("b_story") && tap("b_arrowRight") && tap("b_play");
+  return tapNamed(runtime_, "b_story") && tapNamed(runtime_, "b_arrowRight") &&
+         tapNamed(runtime_, "b_play");
 }
 
 bool SideFights::openArena(const char* kindButton) {
-  engine::World& world = runtime_.world();
-  auto tap = [&](const char* name) { return tapObject(runtime_, world.tryFind(name).get()); };
-  return tap("b_online") && tap(kindButton) && tap("b_playMultiplayer");
+  return tapNamed(runtime_, "b_online") && tapNamed(runtime_, kindButton) &&
+         tapNamed(runtime_, "b_playMultiplayer");
 }
 
 }  // namespace campaign

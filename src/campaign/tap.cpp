@@ -5,7 +5,6 @@
 namespace campaign {
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
 constexpr int kLongestAdFrames = 60 * 60;  // no card plays longer than a minute
 }  // namespace
 
@@ -27,6 +26,10 @@ bool tapObject(app::Runtime& runtime, engine::Object* object) {
   runtime.input().injectTouchEnd();
   settle(runtime);
   return true;
+}
+
+bool tapNamed(app::Runtime& runtime, const char* name) {
+  return tapObject(runtime, runtime.world().tryFind(name).get());
 }
 
 void wheelAt(app::Runtime& runtime, engine::Vec2 world, float notches) {
