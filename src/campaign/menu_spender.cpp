@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "campaign/tap.h"
-#include "engine/render/text_label.h"
 #include "game/fight/skin_collector.h"
 #include "game/menus/craft_item.h"
+#include "game/menus/item_shop_weapon.h"
 #include "game/menus/select_skin.h"
 #include "game/menus/weapon_upgrade_panel.h"
 #include "game/profile/keys.h"
@@ -100,13 +100,11 @@ void MenuSpender::buyWeapon() {
   int bestNumber = equippedNumber();
   for (const char* slotName : {"slot1", "slot2", "slot3", "slot4"}) {
     engine::Object* slot = shop->child(slotName);
-    if (!slot || !slot->child("b_buyWeap")) continue;
-    const int number = store.getInt("weaponShop" + std::string(slotName).substr(4));
-    engine::Object* priceText = slot->child("price");
-    const int price = priceText ? std::stoi(priceText->require<engine::TextLabel>().text) : 0;
-    if (number > bestNumber && price <= store.getInt(game::keys::kGem)) {
+    const game::itemShopWeapon* offer = slot ? slot->get<game::itemShopWeapon>() : nullptr;
+    if (!offer || !slot->child("b_buyWeap")) continue;
+    if (offer->weapNum > bestNumber && offer->price <= store.getInt(game::keys::kGem)) {
       best = slot;
-      bestNumber = number;
+      bestNumber = offer->weapNum;
     }
   }
   if (!best) return;
