@@ -4,11 +4,8 @@
 #include <string_view>
 
 #include "campaign/tap.h"
+#include "game/fight/registered_component.h"
 #include "game/fight/skin_collector.h"
-#include "game/menus/craft_item.h"
-#include "game/menus/item_shop_weapon.h"
-#include "game/menus/select_skin.h"
-#include "game/menus/weapon_upgrade_panel.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
 #include "game/widgets/drag_scroll.h"
@@ -24,11 +21,16 @@ bool payable(const engine::Object* button) {
   return button && button->compareTag("Button");
 }
 
+// The menu's components are read through the registry: the simulated player
+// knows the menu only as the game's data names it, not by its code.
+
 // The recipe of a card on the craft page shown, when the card makes a
 // resource (resource true) or a weapon (false).
-game::craftItem* shownRecipe(app::Runtime& runtime, const engine::Object& card, bool resource) {
-  game::craftItem* recipe = card.get<game::craftItem>();
-  return recipe && recipe->itsResource == resource && onScreen(runtime, card) ? recipe : nullptr;
+engine::Component* shownRecipe(app::Runtime& runtime, const engine::Object& card, bool resource) {
+  engine::Component* recipe = game::componentNamed(card, "craftItem");
+  return recipe && game::boolField(*recipe, "itsResource") == resource && onScreen(runtime, card)
+             ? recipe
+             : nullptr;
 }
 
 // Taps the button find() gives for as long as it can be paid; the taps made.
@@ -100,11 +102,12 @@ void MenuSpender::buyWeapon() {
   int bestNumber = equippedNumber();
   for (const char* slotName : {"slot1", "slot2", "slot3", "slot4"}) {
     engine::Object* slot = shop->child(slotName);
-    const game::itemShopWeapon* offer = slot ? slot->get<game::itemShopWeapon>() : nullptr;
+    engine::Component* offer = slot ? game::componentNamed(*slot, "itemShopWeapon") : nullptr;
     if (!offer || !slot->child("b_buyWeap")) continue;
-    if (offer->weapNum > bestNumber && offer->price <= store.getInt(game::keys::kGem)) {
+    const int number = game::intField(*offer, "weapNum");
+    if (number > bestNumber && game::intField(*offer, "price") <= store.getInt(game::keys::kGem)) {
       best = slot;
-      bestNumber = offer->weapNum;
+      bestNumber = number;
     }
   }
   if (!best) return;
@@ -136,9 +139,9 @@ void MenuSpender::craftWeapon() {
     engine::Object* best = nullptr;
     int bestNumber = equippedNumber();
     for (const engine::ObjectRef& card : world.findAllWithTag("CraftItem")) {
-      const game::craftItem* recipe = shownRecipe(runtime_, *card, false);
+      engine::Component* recipe = shownRecipe(runtime_, *card, false);
       if (!recipe) continue;
-      const int number = std::stoi(recipe->identificator);
+      const int number = std::stoi(game::textField(*recipe, "identificator"));
       if (number <= bestNumber) continue;
       tap(card.get());
       if (payable(world.tryFind("b_craftItem").get())) {
@@ -190,7 +193,8 @@ void MenuSpender::upgradeWeapon() {
   // Rune pictures elsewhere in the menu share the choices' names: look inside the panel.
   engine::ObjectRef button = world.tryFind("bb_upgrade");
   engine::Object* panel = button.get();
-  while (panel && !panel->get<game::weaponUpgradePanel>()) panel = panel->parentObject();
+  while (panel && !game::componentNamed(*panel, "weaponUpgradePanel"))
+    panel = panel->parentObject();
   if (!panel || !tap(panel->descendant(most->object))) return;
   upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgrade"); });
   upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgradeScroll"); });
@@ -205,10 +209,10 @@ void MenuSpender::buySkins() {
   engine::ObjectRef collector = world.tryFind("_SkinCollector");
   engine::ObjectRef scroll = world.tryFind("skinsScroll");
   engine::ObjectRef grid = world.tryFind("skinsGrid");
-  const game::SelectSkin* page = grid ? grid->get<game::SelectSkin>() : nullptr;
+  engine::Component* page = grid ? game::componentNamed(*grid, "SelectSkin") : nullptr;
   if (!collector || !scroll || !page) return;
   // The buy button is hidden until a cell is touched, so the page's own reference finds it.
-  const engine::ObjectRef& buy = page->b_buySkin;
+  const engine::ObjectRef& buy = game::objectField(*page, "b_buySkin");
   if (!buy) return;
   const std::vector<int>& prices = collector->require<game::SkinCollector>().skinPrice;
   const auto& window = scroll->require<game::DragScroll>();
