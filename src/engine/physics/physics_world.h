@@ -34,9 +34,10 @@ class PhysicsWorld final : public Module {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void physicsStep(World& world, float dt) override;
-  // Objects moved by code in a frame without a step (a menu shown while the
-  // game is paused) take their bodies along before drawing, so they are drawn
-  // where they are rather than on the way from where the last step left them.
+  // Every frame, objects moved by code since the last step (also in frames
+  // without one: a menu shown while the game is paused) take their bodies
+  // along before drawing, so they are drawn where they are rather than where
+  // the last step left them.
   void endFrame(World& world) override;
   void sceneUnloading(World& world) override;
   void sceneLoaded(World& world) override;
