@@ -2,7 +2,6 @@
 // plays a minute of autoplay without a single silent step failure.
 #include <gtest/gtest.h>
 
-#include "app/runtime.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "support/harness.h"
@@ -30,18 +29,13 @@ TEST(SceneList, IsSoundAndHoldsEveryFightScene) {
 }
 
 TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
-  engine::FixedClock clock({2026, 12, 22, 12, 0, 0});
-  app::RuntimeConfig config;
-  config.assets = TF_ASSET_DIR;
-  config.seed = 7;
-  config.clock = &clock;
-  config.ads = engine::AdPolicy::Watch;
-  app::Runtime runtime(config);
-  engine::World& world = runtime.world();
-  game::ensureFirstStart(runtime.store(), world.random());
-  ASSERT_TRUE(runtime.start(GetParam())) << runtime.log().lines().back().text;
+  support::Harness h(7);
+  h.clock().set({2026, 12, 22, 12, 0, 0});
+  engine::World& world = h.world();
+  game::ensureFirstStart(h.store(), world.random());
+  ASSERT_TRUE(h.load(GetParam())) << h.log().lines().back().text;
   if (world.tryFind("HERO"))
-    game::enableAutoplay(world, 9, runtime.catalog().loadTemplate(world, "fight/bot_pivot"));
+    game::enableAutoplay(world, 9, h.catalog().loadTemplate(world, "fight/bot_pivot"));
   for (int i = 0; i < kFrames && world.sceneName() == GetParam(); ++i) world.frame(1.0f / 60);
   EXPECT_EQ(world.totalFailures(), 0) << support::failureSummary(world);
 }
