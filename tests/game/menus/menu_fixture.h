@@ -3,6 +3,7 @@
 // that show nothing (so no card holds the input back), tapped by object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ inline void expectAt(const engine::Object& o, engine::Vec3 at) {
 }
 inline void expectOn(const engine::Object& o, const engine::Object& target) {
   expectAt(o, target.position());
+}
+
+// True when the log holds exactly this line.
+inline bool loggedLine(const engine::Log& log, std::string_view text) {
+  return std::ranges::any_of(log.lines(), [&](const engine::LogLine& l) { return l.text == text; });
 }
 
 }  // namespace menu_testing

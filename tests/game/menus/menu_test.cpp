@@ -2,7 +2,6 @@
 // displays, the buttons, the pages and strips, and the owned weapons.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/audio/audio_module.h"
@@ -18,6 +17,7 @@ using game::keys::kGem;
 using game::keys::kGold;
 using menu_testing::expectAt;
 using menu_testing::expectOn;
+using menu_testing::loggedLine;
 using menu_testing::MenuTest;
 
 TEST_F(MenuTest, AFreshProfileStartsWithTheHandOnPlayAndTheNewWeaponMarked) {
@@ -66,10 +66,7 @@ TEST_F(MenuTest, StartUpRepairsAndShowsTheRecord) {
 TEST_F(MenuTest, EveryTouchOnAColliderIsLoggedWithItsTagAndName) {
   openMenu();
   press("b_info");
-  bool logged = false;
-  for (const auto& line : h.log().lines())
-    logged = logged || line.text == "hit.collider.tag\xEF\xBC\x9A[Button];Name: [b_info]";
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(loggedLine(h.log(), "hit.collider.tag\xEF\xBC\x9A[Button];Name: [b_info]"));
 }
 
 TEST_F(MenuTest, TabsPagesAndStripsMoveAsTheirButtonsSay) {
@@ -226,10 +223,7 @@ TEST(MenuSocialPage, TheFollowButtonOpensTheSocialPageFromTheSettings) {
   h.step(1);
   h.tap("b_insta");
   h.step(1);
-  bool opened = false;
-  for (const auto& line : h.log().lines())
-    opened = opened || line.text == "open https://example.org/tetherfight";
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(loggedLine(h.log(), "open https://example.org/tetherfight"));
 }
 
 TEST_F(MenuTest, TheSoundButtonTogglesTheMasterVolumeAndItsTint) {

@@ -19,11 +19,6 @@ using menu_testing::MenuTest;
 
 constexpr int kBought = 29;  // the Swordfish, found nowhere else in the training room
 
-struct Template {
-  game::WeaponMain stats;
-  float drag = 0, mass = 0;
-};
-
 TEST_F(MenuTest, ABoughtWeaponUpgradedWithEveryRuneFightsWithItsRecordsValues) {
   existingProfile();
   store().setInt(keys::kWeaponChange, h.clock().now().day);
