@@ -7,6 +7,8 @@
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "game/fight/stats.h"
+#include "game/opponents/bot_brain.h"
 #include "game/profile/keys.h"
 
 namespace support {
@@ -33,12 +35,6 @@ HarnessConfig seeded(uint64_t seed, const std::filesystem::path& assetRoot) {
   c.seed = seed;
   c.assets = assetRoot;
   return c;
-}
-
-bool isBelow(const engine::Object& o, const engine::Object& ancestor) {
-  for (const engine::Object* a = &o; a; a = a->parentObject())
-    if (a == &ancestor) return true;
-  return false;
 }
 
 SDL_Event click(Uint32 type, engine::Vec2 at) {
@@ -69,6 +65,20 @@ void writeExistingProfile(engine::Store& store) {
   store.setInt(keys::kLastItem, 1);
   store.setString(keys::kWeapon, "1");
   store.setString(keys::itemKey(1), "1;0;0;0;0;0;0;0;0");
+}
+
+bool isBelow(const engine::Object& o, const engine::Object& ancestor) {
+  for (const engine::Object* a = &o; a; a = a->parentObject())
+    if (a == &ancestor) return true;
+  return false;
+}
+
+void knockOutBots(engine::World& world) {
+  for (const engine::ObjectRef& root : world.roots()) {
+    engine::Object* body = root->child("_BodyMain");
+    if (body && body->activeInHierarchy() && body->get<game::BOT>())
+      if (auto* stats = root->get<game::Stats>()) stats->DoDamage(1e6f, 0);
+  }
 }
 
 Harness::Harness(uint64_t seed, const std::filesystem::path& assetRoot)

@@ -39,6 +39,10 @@ struct HarnessConfig {
 std::string failureSummary(const engine::World& world);
 // A profile past its first start, holding the starting weapon as item 1.
 void writeExistingProfile(engine::Store& store);
+// True when o is ancestor itself or lies anywhere below it.
+bool isBelow(const engine::Object& o, const engine::Object& ancestor);
+// Every bot fighter still standing takes a blow no health survives.
+void knockOutBots(engine::World& world);
 
 class Harness {
  public:

@@ -17,12 +17,6 @@ struct Window {
 
 class MenuFits : public ::testing::TestWithParam<Window> {};
 
-bool isBelow(const engine::Object& o, const engine::Object& ancestor) {
-  for (const engine::Object* a = &o; a; a = a->parentObject())
-    if (a == &ancestor) return true;
-  return false;
-}
-
 TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
   support::HarnessConfig config = menu_testing::quietAds();
   config.width = GetParam().width;
@@ -45,7 +39,7 @@ TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
         stack.pop_back();
         if (!o || !o->activeInHierarchy()) continue;
         for (const engine::ObjectRef& c : o->children()) stack.push_back(c.get());
-        if (!isBelow(*o, p) && !isBelow(*o, h.find("HUD"))) continue;
+        if (!support::isBelow(*o, p) && !support::isBelow(*o, h.find("HUD"))) continue;
         if (o->name() == "redMarkerItems" || o->name() == "redMarkerAchi") continue;  // parked
         const bool text = o->get<engine::TextLabel>() != nullptr;
         if (!text && !o->get<engine::SpriteRenderer>()) continue;

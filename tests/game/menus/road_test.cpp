@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "game/fight/stats.h"
-#include "game/opponents/bot_brain.h"
 #include "game/tutorials/lesson_pilot.h"
 #include "menu_fixture.h"
 
@@ -21,11 +19,7 @@ class RoadTest : public MenuTest {
   // Every opponent of the fight falls at once.
   void winTheFight() {
     for (int round = 0; round < 10 && !h.world().tryFind("victoryMainPrefab"); ++round) {
-      for (const engine::ObjectRef& root : h.world().roots()) {
-        engine::Object* body = root->child("_BodyMain");
-        if (body && body->activeInHierarchy() && body->get<game::BOT>())
-          if (auto* stats = root->get<game::Stats>()) stats->DoDamage(1e6f, 0);
-      }
+      support::knockOutBots(h.world());
       h.step(kSecond);
     }
     ASSERT_TRUE(h.world().tryFind("victoryMainPrefab"))

@@ -10,8 +10,6 @@
 
 #include "engine/core/parse.h"
 #include "game/fight/main_config.h"
-#include "game/fight/stats.h"
-#include "game/opponents/bot_brain.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_items.h"
 #include "support/harness.h"
@@ -81,11 +79,7 @@ class RewardTest : public ::testing::Test {
   void winTheFight() {
     game::MainConfig& match = game::requireMainConfig(h.world());
     for (int round = 0; round < 10 && !match.gameEnd; ++round) {
-      for (const engine::ObjectRef& root : h.world().roots()) {
-        engine::Object* body = root->child("_BodyMain");
-        if (body && body->activeInHierarchy() && body->get<game::BOT>())
-          if (auto* stats = root->get<game::Stats>()) stats->DoDamage(1e6f, 0);
-      }
+      support::knockOutBots(h.world());
       h.step(kSecond / 4);
     }
     ASSERT_TRUE(match.gameEnd) << "no victory in " << h.world().sceneName();
