@@ -244,10 +244,7 @@ TEST_P(VideoTest, TheCalendarBundlesVideoPaysItTwiceMore) {
   EXPECT_EQ(h.world().tryFind("DailyReward(Clone)").empty(), watched());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, VideoTest,
-                         ::testing::Values(engine::AdPolicy::Watch, engine::AdPolicy::Skip),
-                         [](const ::testing::TestParamInfo<engine::AdPolicy>& p) {
-                           return p.param == engine::AdPolicy::Watch ? "Watched" : "Skipped";
-                         });
+INSTANTIATE_TEST_SUITE_P(Ads, VideoTest, reward_testing::kWatchedAndSkipped,
+                         reward_testing::videoName);
 
 }  // namespace

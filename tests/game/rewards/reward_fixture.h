@@ -20,6 +20,13 @@ constexpr int kSecond = 60;  // frames
 // A Saturday in March; only the day of the month matters to the rewards.
 constexpr engine::LocalTime kToday{2026, 3, 14, 12, 0, 0};
 
+// Tests run once with the videos watched and once with them skipped.
+inline const auto kWatchedAndSkipped =
+    ::testing::Values(engine::AdPolicy::Watch, engine::AdPolicy::Skip);
+inline std::string videoName(const ::testing::TestParamInfo<engine::AdPolicy>& p) {
+  return p.param == engine::AdPolicy::Watch ? "Watched" : "Skipped";
+}
+
 inline support::HarnessConfig withAds(engine::AdPolicy ads) {
   support::HarnessConfig c;
   c.ads = ads;

@@ -145,15 +145,9 @@ TEST_P(WeaponVideoTest, TheOfferedWeaponLandsBesideTheHeroAfterAWatchedVideo) {
   EXPECT_EQ(h.world().timeScale(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, ScrollVideoTest,
-                         ::testing::Values(engine::AdPolicy::Watch, engine::AdPolicy::Skip),
-                         [](const ::testing::TestParamInfo<engine::AdPolicy>& p) {
-                           return p.param == engine::AdPolicy::Watch ? "Watched" : "Skipped";
-                         });
-INSTANTIATE_TEST_SUITE_P(Ads, WeaponVideoTest,
-                         ::testing::Values(engine::AdPolicy::Watch, engine::AdPolicy::Skip),
-                         [](const ::testing::TestParamInfo<engine::AdPolicy>& p) {
-                           return p.param == engine::AdPolicy::Watch ? "Watched" : "Skipped";
-                         });
+INSTANTIATE_TEST_SUITE_P(Ads, ScrollVideoTest, reward_testing::kWatchedAndSkipped,
+                         reward_testing::videoName);
+INSTANTIATE_TEST_SUITE_P(Ads, WeaponVideoTest, reward_testing::kWatchedAndSkipped,
+                         reward_testing::videoName);
 
 }  // namespace
