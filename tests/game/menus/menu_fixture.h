@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/text_label.h"
 #include "game/menus/menu.h"
@@ -46,6 +47,17 @@ class MenuTest : public ::testing::Test {
   }
   // A profile past its first start, with the starting weapon.
   void existingProfile() { support::writeExistingProfile(store()); }
+  // Owns exactly these weapon records, as items 1, 2, ...
+  void ownRecords(const std::vector<std::string>& records) {
+    std::string items;
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::string key = game::keys::itemKey(static_cast<int>(i) + 1);
+      store().setString(key, records[i]);
+      items += (i > 0 ? ";" : "") + key;
+    }
+    store().setString(game::keys::kItems, items);
+    store().setInt(game::keys::kLastItem, static_cast<int>(records.size()));
+  }
   game::Menu& menu() { return h.find("Menu").require<game::Menu>(); }
   float rootX() { return h.find("Menu").position().x; }
   engine::Store& store() { return h.runtime().store(); }

@@ -335,12 +335,8 @@ TEST_F(MenuTest, SelectingEquippingAndRemovingAWeapon) {
 
 TEST_F(MenuTest, TilesFollowTheGridAndTheirTierTints) {
   existingProfile();
-  store().setString(game::keys::kItems, "1;2;3;4;5;6;7");
-  store().setInt(game::keys::kLastItem, 7);
-  const char* records[] = {"0;0;0;0;0;0;0;0;0",  "15;0;0;0;0;0;0;0;0",       "21;0;0;0;0;0;0;0;0",
-                           "25;0;0;0;0;0;0;0;0", "30;crafted;2;0;0;0;0;0;0", "3;0;0;0;0;0;0;0;0",
-                           "4;0;0;0;0;0;0;0;0"};
-  for (int i = 0; i < 7; ++i) store().setString(std::to_string(i + 1), records[i]);
+  ownRecords({"0;0;0;0;0;0;0;0;0", "15;0;0;0;0;0;0;0;0", "21;0;0;0;0;0;0;0;0", "25;0;0;0;0;0;0;0;0",
+              "30;crafted;2;0;0;0;0;0;0", "3;0;0;0;0;0;0;0;0", "4;0;0;0;0;0;0;0;0"});
   openMenu();
   const engine::Vec3 origin = h.find("itemsView").position();
   auto offset = [&](const char* key) { return h.find(key).position() - origin; };

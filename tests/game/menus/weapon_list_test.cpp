@@ -18,13 +18,8 @@ struct WeaponList : MenuTest {
   // Owned weapons 1..count, all of weapon number `number`.
   void own(int count, int number = 2) {
     existingProfile();
-    std::string items;
-    for (int i = 1; i <= count; ++i) {
-      items += (i > 1 ? ";" : "") + std::to_string(i);
-      store().setString(std::to_string(i), std::to_string(number) + ";0;0;0;0;0;0;0;0");
-    }
-    store().setString(keys::kItems, items);
-    store().setInt(keys::kLastItem, count);
+    ownRecords(std::vector<std::string>(static_cast<size_t>(count),
+                                        std::to_string(number) + ";0;0;0;0;0;0;0;0"));
   }
   void wheel(float notches) {
     h.input().injectWheel(notches);

@@ -19,14 +19,7 @@ struct UpgradePanel : MenuTest {
   // Owns the records as items 1, 2, ... with plenty of everything.
   void own(std::initializer_list<const char*> records, int resources = 50, int goldOwned = 100000) {
     existingProfile();
-    std::string items;
-    int key = 0;
-    for (const char* r : records) {
-      store().setString(std::to_string(++key), r);
-      items += (key > 1 ? ";" : "") + std::to_string(key);
-    }
-    store().setString(keys::kItems, items);
-    store().setInt(keys::kLastItem, key);
+    ownRecords({records.begin(), records.end()});
     store().setInt(keys::kGold, goldOwned);
     for (auto k : {keys::kFireRune, keys::kStarRune, keys::kLightningRune, keys::kSunRune,
                    keys::kWaterRune, keys::kScrollUpgrade})
