@@ -15,6 +15,7 @@
 #include "engine/store/sqlite_store.h"
 #include "game/profile/first_start.h"
 #include "support/mounts.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -67,13 +68,9 @@ int linesSaying(const engine::Log& log, const std::string& part) {
 }
 
 TEST(DiskFull, TheFightGoesOnAndProgressIsSavedOnceThereIsRoom) {
-  const fs::path dir = fs::temp_directory_path() / ("tf-disk-full-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  support::Mount mount = support::Mount::tmpfs(dir, kRoom);
-  if (!mount) {
-    fs::remove_all(dir);
-    GTEST_SKIP() << "needs a small tmpfs: " << mount.why();
-  }
+  const support::TempFolder dir("tf-disk-full");
+  support::Mount mount = support::Mount::tmpfs(dir.path(), kRoom);
+  if (!mount) GTEST_SKIP() << "needs a small tmpfs: " << mount.why();
   const fs::path path = dir / "profile.db";
   const fs::path ballast = dir / "ballast";
 
@@ -125,9 +122,6 @@ TEST(DiskFull, TheFightGoesOnAndProgressIsSavedOnceThereIsRoom) {
   engine::Log log;
   EXPECT_EQ(engine::SqliteStore::open(path.string(), log)->getInt("gold"), goldAtEnd);
   EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
-
-  mount.unmount();
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // plays from memory.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/game_process.h"
 #include "support/mounts.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -73,15 +73,11 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class ProfileFaults : public ::testing::TestWithParam<Case> {
  public:
-  ProfileFaults() {
-    dir_ = fs::temp_directory_path() / ("tf-profile-faults-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-  }
+  // The folder is removed after this, once it can be written again.
   ~ProfileFaults() override {
     mounts_.clear();
     std::error_code ec;
     fs::permissions(folder(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
   }
 
   fs::path folder() const { return dir_ / "saves"; }
@@ -144,7 +140,7 @@ class ProfileFaults : public ::testing::TestWithParam<Case> {
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
   }
 
-  fs::path dir_;
+  support::TempFolder dir_{"tf-profile-faults"};
   std::vector<std::unique_ptr<support::Mount>> mounts_;
 };
 

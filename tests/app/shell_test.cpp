@@ -2,7 +2,6 @@
 // --help and the README agreeing, screenshots of runs that end early, and the
 // player's settings file beside the profile.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,14 +30,6 @@ std::array<unsigned, 2> pngSize(const fs::path& file) {
   };
   return {word(16), word(20)};
 }
-
-struct TempFolder {
-  fs::path path =
-      fs::temp_directory_path() / ("tf_shell_" + std::to_string(getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempFolder() { fs::create_directories(path); }
-  ~TempFolder() { fs::remove_all(path); }
-};
 
 std::set<std::string> optionsIn(const std::string& text) {
   std::set<std::string> names;
@@ -110,14 +102,14 @@ TEST(Shell, TheTestsTheReadmeNamesExist) {
 }
 
 TEST(Shell, AnAutoplayedFightThatEndsEarlyStillWritesItsLastFrame) {
-  TempFolder dir;
-  const fs::path shot = dir.path / "end.png";
+  const support::TempFolder dir("tf-shell");
+  const fs::path shot = dir / "end.png";
   support::GameRun run = support::runGame(
       {"--headless", "--scene", "1", "--seed", "3", "--autoplay", "--screenshot", shot.string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(pngSize(shot), (std::array<unsigned, 2>{1280, 720}));
 
-  const fs::path late = dir.path / "late.png";
+  const fs::path late = dir / "late.png";
   support::GameRun tooLate =
       support::runGame({"--headless", "--scene", "1", "--seed", "3", "--autoplay", "--screenshot",
                         late.string(), "--at", "100000"});
@@ -129,10 +121,10 @@ TEST(Shell, AnAutoplayedFightThatEndsEarlyStillWritesItsLastFrame) {
 }
 
 TEST(Shell, ThePlayersSettingsBesideTheProfileSetTheFrameAndADamagedFileIsSetAside) {
-  TempFolder dir;
-  const fs::path profile = dir.path / "profile.db";
-  const fs::path settings = dir.path / "settings.json";
-  const fs::path shot = dir.path / "shot.png";
+  const support::TempFolder dir("tf-shell");
+  const fs::path profile = dir / "profile.db";
+  const fs::path settings = dir / "settings.json";
+  const fs::path shot = dir / "shot.png";
   const std::vector<std::string> args = {
       "--headless", "--scene",        "Sandbox",      "--frames",   "2",
       "--profile",  profile.string(), "--screenshot", shot.string()};
@@ -155,7 +147,7 @@ TEST(Shell, ThePlayersSettingsBesideTheProfileSetTheFrameAndADamagedFileIsSetAsi
     EXPECT_EQ(said, 1);
     EXPECT_FALSE(fs::exists(settings));
     int kept = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path))
+    for (const auto& entry : fs::directory_iterator(dir.path()))
       if (entry.path().filename().string().starts_with("settings.json.damaged-")) {
         ++kept;
         fs::remove(entry.path());

@@ -1,7 +1,6 @@
 // The player's settings file: what is saved comes back, keys bind, and the
 // folder of the profile holds it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,21 +8,15 @@
 #include "app/frame_limiter.h"
 #include "app/settings.h"
 #include "engine/data/asset_root.h"
+#include "support/temp_folder.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path tempFolder(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("tf_user_" + std::to_string(getpid()) + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(UserSettings, WhatIsSavedComesBackOverTheShippedDefaults) {
-  const fs::path dir = tempFolder("saved");
+  const support::TempFolder dir("tf-user");
   const fs::path file = userSettingsPath(dir / "nested" / "profile.db");
   EXPECT_EQ(file, dir / "nested" / "settings.json");
   Settings shipped = loadSettings(fs::path(TF_ASSET_DIR) / "settings.json");
@@ -48,7 +41,6 @@ TEST(UserSettings, WhatIsSavedComesBackOverTheShippedDefaults) {
   Settings none = shipped;
   EXPECT_EQ(applyUserSettings(none, dir / "missing.json"), "");
   EXPECT_EQ(none.windowWidth, shipped.windowWidth);
-  fs::remove_all(dir);
 }
 
 TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {
@@ -59,7 +51,7 @@ TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {
 }
 
 TEST(AssetRoot, FoundBesideTheExecutableOrInTheInstalledShareFolder) {
-  const fs::path dir = tempFolder("assets");
+  const support::TempFolder dir("tf-user");
   EXPECT_FALSE(engine::findAssetRoot(dir / "bin"));
   fs::create_directories(dir / "share/tetherfight/scenes");
   std::ofstream(dir / "share/tetherfight/scenes/scenes.json") << "{}";
@@ -69,7 +61,6 @@ TEST(AssetRoot, FoundBesideTheExecutableOrInTheInstalledShareFolder) {
   std::ofstream(dir / "bin/assets/scenes/scenes.json") << "{}";
   EXPECT_EQ(engine::findAssetRoot(dir / "bin"), fs::weakly_canonical(dir / "bin/assets"))
       << "a folder beside the executable comes first";
-  fs::remove_all(dir);
 }
 
 TEST(FrameLimiter, FramesWaitForTheirShareOfASecondAndALateOneDoesNotCatchUp) {
