@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "support/scoped_env.h"
 
 namespace engine {
 namespace {
@@ -42,24 +41,15 @@ TEST(Platform, LanguageIsTheFirstPreferredOneOrNone) {
       {"fr_FR:en", nullptr, "fr"},    {nullptr, "C.UTF-8", ""},
       {nullptr, nullptr, ""},
   };
-  auto saved = [](const char* name) -> std::optional<std::string> {
-    const char* v = std::getenv(name);
-    return v ? std::optional<std::string>(v) : std::nullopt;
-  };
-  auto put = [](const char* name, const char* value) {
-    value ? setenv(name, value, 1) : unsetenv(name);
-  };
-  const auto language = saved("LANGUAGE"), lang = saved("LANG");
+  const support::ScopedEnv language("LANGUAGE"), lang("LANG");
   Log log;
   Platform platform(log, false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang ? c.lang : "(no LANG)");
-    put("LANGUAGE", c.language);
-    put("LANG", c.lang);
+    language.set(c.language);
+    lang.set(c.lang);
     EXPECT_EQ(platform.language(), c.expected);
   }
-  put("LANGUAGE", language ? language->c_str() : nullptr);
-  put("LANG", lang ? lang->c_str() : nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -20,6 +19,7 @@
 #include "game/menus/unlock_online.h"
 #include "game/profile/keys.h"
 #include "support/http_server.h"
+#include "support/scoped_env.h"
 
 namespace game {
 namespace {
@@ -79,9 +79,7 @@ TEST_F(MenuHelpers, RatingPromptHidesItselfEachTimeItIsShown) {
 }
 
 TEST_F(MenuHelpers, SecondLanguageCaptionReadsTheDeviceLanguageAndChangesNothing) {
-  const char* lang = std::getenv("LANG");
-  const std::string saved = lang ? lang : "";
-  setenv("LANG", "ru_RU.UTF-8", 1);
+  const support::ScopedEnv lang("LANG", "ru_RU.UTF-8");
   engine::Object& o = *world.create("t_caption");
   o.add<engine::TextLabel>().text = "Play";
   auto& t = o.add<translateLanguages>();
@@ -89,7 +87,6 @@ TEST_F(MenuHelpers, SecondLanguageCaptionReadsTheDeviceLanguageAndChangesNothing
   frames(1);
   EXPECT_EQ(t.language, "ru");
   EXPECT_EQ(o.get<engine::TextLabel>()->text, "Play");
-  lang ? setenv("LANG", saved.c_str(), 1) : unsetenv("LANG");
 }
 
 // The check's answer comes from a worker thread: frames run until it has
