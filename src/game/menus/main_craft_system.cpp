@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/text_label.h"
 #include "game/menus/craft_item.h"
+#include "game/menus/menu_touch.h"
 
 namespace game {
 
@@ -36,9 +36,7 @@ void mainCraftSystem::CraftViewMain() {
 }
 
 void mainCraftSystem::update() {
-  auto* input = world().module<engine::Input>();
-  if (!input || !input->touchBegan()) return;
-  if (engine::Object* hit = input->hitTest(input->touchBeganPosition()).get()) touched(*hit);
+  if (engine::Object* hit = touchedObject(world())) touched(*hit);
 }
 
 void mainCraftSystem::touched(engine::Object& hit) {

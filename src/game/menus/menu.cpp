@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/text_label.h"
 #include "game/menus/menu_layout.h"
+#include "game/menus/menu_touch.h"
 #include "game/profile/first_start.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
@@ -113,17 +114,15 @@ void Menu::update() {
       else
         w.destroy(window->object().ref());
     }
-  if (input && input->touchBegan()) {
-    if (engine::Object* hit = input->hitTest(input->touchBeganPosition()).get()) {
-      // The colon is the full-width one (U+FF1A).
-      w.log().info("hit.collider.tag\xEF\xBC\x9A[" + hit->tag() + "];Name: [" + hit->name() + "]");
-      if (hit->compareTag("Button")) {
-        HitButton(hit->ref());
-        playSound();
-      } else if (hit->compareTag("Item")) {
-        SelectItem(*hit);
-        playSound();
-      }
+  if (engine::Object* hit = touchedObject(w)) {
+    // The colon is the full-width one (U+FF1A).
+    w.log().info("hit.collider.tag\xEF\xBC\x9A[" + hit->tag() + "];Name: [" + hit->name() + "]");
+    if (hit->compareTag("Button")) {
+      HitButton(hit->ref());
+      playSound();
+    } else if (hit->compareTag("Item")) {
+      SelectItem(*hit);
+      playSound();
     }
   }
 
