@@ -172,8 +172,7 @@ void weaponUpgradePanel::upgrade(std::string_view resource, int amount, int gold
 
 void weaponUpgradePanel::refresh() {
   engine::World& w = world();
-  SetUpgradePanel(itemName);
-  SetRunesCount();
+  SetUpgradePanel(itemName);  // counts the runes again too
   w.sendMessage(w.find("itemsCharacteristics"), "SetSelected", itemName);
   CheckUpdateButton();
 }
