@@ -38,6 +38,7 @@ void showPlayerName(engine::World& w, const std::string& name) {
 void Menu::awake() {
   engine::World& w = world();
   weapSelect = w.find("weapSelect");
+  itemsView_ = w.tryFind("itemsView");
   firstStart();
 }
 
@@ -71,9 +72,7 @@ void Menu::start() {
   if (store.getInt(keys::kInstag) == 1) w.destroy(w.find("b_insta"));
   SetGoldGem(0, 0);
   const std::string level = store.getString(keys::kStoryLevel);
-  sceneNameLoad = engine::parseInt(level) <= kLastOrderedLevel
-                      ? level
-                      : std::to_string(w.random().range(kFirstRandomLevel, kRandomLevelEndAtStart));
+  sceneNameLoad = storyScene(level, kRandomLevelEndAtStart);
   setText(w, "t_numChapter", level);
   showPlayerName(w, store.getString(keys::kName));
   const std::string mode = store.getString(keys::kMultiplayerMode);
@@ -94,6 +93,11 @@ void Menu::start() {
   UpdateItemsView();
   if (store.getInt(keys::kHaveNewWeap) == 1) markNewWeapon();
   if (store.getInt(keys::kGameModes) == 2) GameType(w.find("b_online"));
+}
+
+std::string Menu::storyScene(const std::string& level, int randomEnd) {
+  if (engine::parseInt(level) <= kLastOrderedLevel) return level;
+  return std::to_string(world().random().range(kFirstRandomLevel, randomEnd));
 }
 
 void Menu::update() {

@@ -74,6 +74,12 @@ class Menu : public engine::Component {
   void markNewWeapon();
   // The first live child of "itemsView" named after the equipped weapon.
   engine::Object* equippedTile() const;
+  // The scene's "itemsView" from creation on, so that the marker's follow
+  // each frame looks nothing up by name.
+  engine::ObjectRef itemsView_;
+  // The scene "b_play" loads in story mode at this story level; past the
+  // ordered ones a level is drawn, randomEnd excluded.
+  std::string storyScene(const std::string& level, int randomEnd);
 };
 
 void registerMenuTypes();

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/parse.h"
+#include "engine/core/errors.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/host/ombrel_manager.h"
@@ -239,14 +239,9 @@ void Menu::StoryModeType(int num) {
   if (storeModeNum >= 3) storeModeNum = 0;
   if (storeModeNum < 0) storeModeNum = 2;
   engine::Object& view = *w.find("storyView");
-  engine::Store& store = w.store();
   if (storeModeNum == 0) {
     view.setLocalPosition({0, 0, 0});
-    const std::string level = store.getString(keys::kStoryLevel);
-    sceneNameLoad =
-        engine::parseInt(level) <= kLastOrderedLevel
-            ? level
-            : std::to_string(w.random().range(kFirstRandomLevel, kRandomLevelEndByArrows));
+    sceneNameLoad = storyScene(w.store().getString(keys::kStoryLevel), kRandomLevelEndByArrows);
   } else if (storeModeNum == 1) {
     view.setLocalPosition({0, -2 * kStripStep, 0});
     sceneNameLoad = std::to_string(w.random().range(kFirstArenaDigit, kArenaDigitEnd)) + "Survival";

@@ -29,10 +29,7 @@ void tintChildSprites(engine::Object& tile, engine::Color tint) {
 }  // namespace
 
 void Menu::loadWorkingCopies() {
-  const WeaponItems copy = WeaponItems::load(world().store());
-  items = copy.items;
-  lastItem = copy.lastItem;
-  weapon = copy.weapon;
+  storeWorkingCopies(WeaponItems::load(world().store()));
 }
 
 void Menu::storeWorkingCopies(const WeaponItems& copy) {
@@ -110,7 +107,7 @@ void Menu::UpdateItemsView() {
 }
 
 engine::Object* Menu::equippedTile() const {
-  engine::ObjectRef view = world().tryFind("itemsView");
+  engine::Object* view = itemsView_.get();
   if (!view) return nullptr;
   for (const engine::ObjectRef& c : view->children())
     if (engine::Object* child = c.get(); child && !child->destroying() && child->name() == weapon)
