@@ -20,9 +20,7 @@ void itemShopWeapon::start() {
   sdwWeapon = background->ref();
   weapNum = w.store().getInt(prefsName);
   const auto& catalogue = w.find("_WeaponCollector")->require<WeaponCollector>();
-  for (const engine::ObjectRef& c : weaponTemplate(catalogue, weapNum)->children())
-    if (c->name() == "weap2")
-      object().require<engine::SpriteRenderer>().art = c->require<engine::SpriteRenderer>().art;
+  setWeaponPicture(*weaponTemplate(catalogue, weapNum), object());
   price = engine::element(catalogue.weaponPrice, weapNum);
   textPrice->require<engine::TextLabel>().text = std::to_string(price);
   if (const auto tint = tierTint(weapNum))

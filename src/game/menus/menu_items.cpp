@@ -94,9 +94,7 @@ void Menu::UpdateItemsView() {
     engine::ObjectRef tile =
         w.instantiate(itemPrefab, view.position() + gridOffset(index++, firstRow),
                       itemPrefab->rotation(), view.ref());
-    for (const engine::ObjectRef& c : picture->children())
-      if (c->name() == "weap2")
-        tile->require<engine::SpriteRenderer>().art = c->require<engine::SpriteRenderer>().art;
+    setWeaponPicture(*picture, *tile);
     if (record.crafted())
       tintChildSprites(*tile, kCraftedTint);
     else if (const auto tint = tierTint(number))

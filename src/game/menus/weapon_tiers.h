@@ -1,11 +1,19 @@
 #pragma once
-// The tints the weapon list and the shop give a weapon by its number, and
-// the screens' button and counter colours.
+// How the weapon list and the shop show a weapon by its number (its picture
+// and its tier's tint), and the screens' button and counter colours.
 #include <optional>
 
 #include "engine/core/math.h"
 
+namespace engine {
+class Object;
+}  // namespace engine
+
 namespace game {
+
+// Gives target's sprite the picture of a weapon template: the art of its
+// "weap2" child. A template without one leaves target as it is.
+void setWeaponPicture(const engine::Object& weapon, engine::Object& target);
 
 // Frame tint of a weapon number's tier: none below 15, then from 15, 21 and 25 up.
 std::optional<engine::Color> tierTint(int weaponNumber);
