@@ -26,7 +26,8 @@ constexpr float kNear = 0.01f;
 std::vector<engine::Object*> tiles(const engine::Object& view) {
   std::vector<engine::Object*> out;
   for (const engine::ObjectRef& c : view.children())
-    if (engine::Object* child = c.get(); child && !child->destroying() && child->name() != "empty")
+    if (engine::Object* child = c.get();
+        child && !child->destroying() && child->name() != kKeptTile)
       out.push_back(child);
   return out;
 }

@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kKeptTile = "empty";
-
 void tintChildSprites(engine::Object& tile, engine::Color tint) {
   for (const engine::ObjectRef& c : tile.children())
     if (engine::Object* child = c.get())

@@ -2,9 +2,14 @@
 // Where the weapon list puts its tiles: five a row 1.5 apart, four rows in
 // view. The list scrolls by whole rows; rows above or below the four shown
 // are parked far below the page, where no touch reaches them.
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace game {
+
+// The child of "itemsView" that is no tile: rebuilding and scrolling leave it be.
+inline constexpr std::string_view kKeptTile = "empty";
 
 inline constexpr int kGridColumns = 5;
 inline constexpr int kGridRowsShown = 4;
