@@ -48,8 +48,8 @@ void moveOnto(engine::World& w, std::string_view mover, std::string_view target)
   m.setPosition(w.find(target)->position());
 }
 
-// The object whose parent is the pressed button's parent's parent: the window
-// a close button sits two levels inside.
+// A close button's window is its parent or, for "b_destroyParent", the
+// parent's parent; a root has none, which ends the step.
 engine::Object& parentOf(engine::Object& o) {
   engine::Object* parent = o.parentObject();
   if (!parent) throw engine::MissingReference("\"" + o.name() + "\" has no parent");
