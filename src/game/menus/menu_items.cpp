@@ -124,7 +124,7 @@ void Menu::SelectItem(engine::Object& tile) {
 void Menu::equipSelected() {
   engine::World& w = world();
   w.store().setString(keys::kWeapon, selectedItem);
-  weapon = w.store().getString(keys::kWeapon);
+  weapon = selectedItem;
   UpdateItemsView();
   w.find("b_equip")->setPosition(kEquipParked);
   // The details follow at once, so the weapon now equipped cannot be removed.
