@@ -368,4 +368,9 @@ ObjectRef Input::hitTest(Vec2 screen) const {
   return hitTest_(camera->screenToWorld(screen, screen_));
 }
 
+Object* touchedObject(World& world) {
+  const Input* input = world.module<Input>();
+  return input ? input->touchBeganOn().get() : nullptr;
+}
+
 }  // namespace engine

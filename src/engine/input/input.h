@@ -109,6 +109,9 @@ class Input : public Module {
   // here (the physics world's point query); empty without one or a camera.
   void setHitTest(std::function<ObjectRef(Vec2 worldPoint)> test) { hitTest_ = std::move(test); }
   ObjectRef hitTest(Vec2 screen) const;
+  // The collider object under a world touch begun this frame; empty when none
+  // began or it hit nothing.
+  ObjectRef touchBeganOn() const { return began_ ? hitTest(beganAt_) : ObjectRef{}; }
 
   // The object of the TextField that has the keyboard; empty when none has.
   ObjectRef textFocus() const { return textFocus_.field(); }
@@ -179,5 +182,8 @@ class Input : public Module {
   std::vector<SDL_GameController*> controllers_;
   TextFocus textFocus_;
 };
+
+// The world input's touchBeganOn(); nullptr in a run without input.
+Object* touchedObject(World& world);
 
 }  // namespace engine

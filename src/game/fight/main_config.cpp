@@ -101,12 +101,9 @@ void MainConfig::update() {
 
   pauseKeys();
 
-  if (auto* input = w.module<engine::Input>(); input && input->touchBegan()) {
-    engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
-    if (hit && hit->compareTag("Button")) {
-      hit->add<ButtonClickEffect>();
-      pressButton(*hit);
-    }
+  if (engine::Object* hit = engine::touchedObject(w); hit && hit->compareTag("Button")) {
+    hit->add<ButtonClickEffect>();
+    pressButton(*hit);
   }
 
   if (survival) t_death->require<engine::TextLabel>().text = std::to_string(deathNum);

@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/text_label.h"
 #include "game/menus/craft_item.h"
-#include "game/menus/menu_touch.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void mainCraftSystem::CraftViewMain() {
 }
 
 void mainCraftSystem::update() {
-  if (engine::Object* hit = touchedObject(world())) touched(*hit);
+  if (engine::Object* hit = engine::touchedObject(world())) touched(*hit);
 }
 
 void mainCraftSystem::touched(engine::Object& hit) {

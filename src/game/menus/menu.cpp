@@ -10,7 +10,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/text_label.h"
 #include "game/menus/menu_layout.h"
-#include "game/menus/menu_touch.h"
 #include "game/profile/first_start.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
@@ -118,7 +117,7 @@ void Menu::update() {
       else
         w.destroy(window->object().ref());
     }
-  if (engine::Object* hit = touchedObject(w)) {
+  if (engine::Object* hit = engine::touchedObject(w)) {
     // The colon is the full-width one (U+FF1A).
     w.log().info("hit.collider.tag\xEF\xBC\x9A[" + hit->tag() + "];Name: [" + hit->name() + "]");
     if (hit->compareTag("Button")) {

@@ -6,11 +6,11 @@
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/fight/skin_collector.h"
 #include "game/menus/menu.h"
-#include "game/menus/menu_touch.h"
 #include "game/profile/keys.h"
 #include "game/widgets/button_tints.h"
 
@@ -108,7 +108,7 @@ void SelectSkin::showBonus() {
 }
 
 void SelectSkin::update() {
-  engine::Object* hit = touchedObject(world());
+  engine::Object* hit = engine::touchedObject(world());
   if (!hit) return;
   if (hit->compareTag("Skin")) touchCell(*hit);
   if (hit->compareTag("Button")) touchButton(*hit);

@@ -8,10 +8,10 @@
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/menus/menu.h"
-#include "game/menus/menu_touch.h"
 #include "game/menus/weapon_tiers.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
@@ -127,7 +127,7 @@ void weaponUpgradePanel::AddStatsToItem(const std::string& fullItem) {
 }
 
 void weaponUpgradePanel::update() {
-  if (engine::Object* hit = touchedObject(world())) touched(*hit);
+  if (engine::Object* hit = engine::touchedObject(world())) touched(*hit);
 }
 
 void weaponUpgradePanel::touched(engine::Object& hit) {

@@ -44,9 +44,7 @@ void rewardWeaponInGame::start() {
 
 void rewardWeaponInGame::update() {
   engine::World& w = world();
-  auto* input = w.module<engine::Input>();
-  if (!input || !input->touchBegan()) return;
-  engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
+  engine::Object* hit = engine::touchedObject(w);
   if (!hit || !hit->compareTag("Button")) return;
   if (hit->name() == "b_receiveWeapon") offerRewardedVideo(w, outcomes::kReceiveGameWeapon);
   if (hit->name() == "b_notNeedWeap") {

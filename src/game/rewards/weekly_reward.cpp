@@ -44,9 +44,7 @@ void weeklyReward::start() {
 }
 
 void weeklyReward::update() {
-  auto* input = world().module<engine::Input>();
-  if (!input || !input->touchBegan()) return;
-  engine::Object* hit = input->hitTest(input->touchBeganPosition()).get();
+  engine::Object* hit = engine::touchedObject(world());
   if (hit && hit->compareTag("Button") && hit->name() == "b_getRewards") claim();
 }
 
