@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/chests/chest_types.h"
 #include "game/fight/fighter_types.h"
 #include "game/fight/match_types.h"
 #include "game/fight/presentation_types.h"
@@ -9,7 +10,6 @@
 #include "game/menus/menu_helper_types.h"
 #include "game/opponents/opponent_types.h"
 #include "game/profile/weapon_collector.h"
-#include "game/rewards/chest_types.h"
 #include "game/rewards/get_resources.h"
 #include "game/rewards/progress_reward_types.h"
 #include "game/tutorials/tutorial_types.h"

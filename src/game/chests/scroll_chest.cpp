@@ -1,7 +1,7 @@
-#include "game/rewards/scroll_chest.h"
+#include "game/chests/scroll_chest.h"
 
 #include "engine/core/world.h"
-#include "game/rewards/chest_anim_open.h"
+#include "game/chests/chest_anim_open.h"
 
 namespace game {
 

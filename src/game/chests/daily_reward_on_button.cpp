@@ -1,11 +1,11 @@
-#include "game/rewards/daily_reward_on_button.h"
+#include "game/chests/daily_reward_on_button.h"
 
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
+#include "game/chests/chest_anim_open.h"
 #include "game/host/ombrel_manager.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
-#include "game/rewards/chest_anim_open.h"
 
 namespace game {
 

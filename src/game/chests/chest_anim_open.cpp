@@ -1,4 +1,4 @@
-#include "game/rewards/chest_anim_open.h"
+#include "game/chests/chest_anim_open.h"
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"

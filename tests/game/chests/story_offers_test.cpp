@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/chests/reward_weapon_in_game.h"
 #include "game/fight/main_config.h"
 #include "game/profile/weapon_collector.h"
-#include "game/rewards/reward_weapon_in_game.h"
 #include "reward_fixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "game/rewards/chest_types.h"
+#include "game/chests/chest_types.h"
 
 #include "engine/core/type_registry.h"
-#include "game/rewards/bonus_offer.h"
-#include "game/rewards/chest_anim_open.h"
-#include "game/rewards/daily_reward.h"
-#include "game/rewards/daily_reward_on_button.h"
-#include "game/rewards/reward_weapon_in_game.h"
-#include "game/rewards/scroll_chest.h"
-#include "game/rewards/weekly_reward.h"
+#include "game/chests/bonus_offer.h"
+#include "game/chests/chest_anim_open.h"
+#include "game/chests/daily_reward.h"
+#include "game/chests/daily_reward_on_button.h"
+#include "game/chests/reward_weapon_in_game.h"
+#include "game/chests/scroll_chest.h"
+#include "game/chests/weekly_reward.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/rewards/weekly_reward.h"
+#include "game/chests/weekly_reward.h"
 
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/chests/chest_anim_open.h"
 #include "game/profile/keys.h"
-#include "game/rewards/chest_anim_open.h"
 #include "game/rewards/get_resources.h"
 
 namespace game {

@@ -1,13 +1,13 @@
-#include "game/rewards/bonus_offer.h"
+#include "game/chests/bonus_offer.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "game/chests/chest_anim_open.h"
 #include "game/fight/camera_lookup.h"
 #include "game/fight/main_config.h"
 #include "game/profile/keys.h"
-#include "game/rewards/chest_anim_open.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/chests/chest_anim_open.h"
+#include "game/chests/daily_reward_on_button.h"
 #include "game/profile/weapon_collector.h"
-#include "game/rewards/chest_anim_open.h"
-#include "game/rewards/daily_reward_on_button.h"
 #include "reward_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/chests/chest_anim_open.h"
+#include "game/chests/weekly_reward.h"
 #include "game/menus/menu.h"
-#include "game/rewards/chest_anim_open.h"
-#include "game/rewards/weekly_reward.h"
 #include "reward_fixture.h"
 
 namespace {

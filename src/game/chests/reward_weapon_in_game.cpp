@@ -1,16 +1,16 @@
-#include "game/rewards/reward_weapon_in_game.h"
+#include "game/chests/reward_weapon_in_game.h"
 
 #include <algorithm>
 
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/chests/chest_anim_open.h"
 #include "game/fight/camera_lookup.h"
 #include "game/fight/main_config.h"
 #include "game/host/reward_callback.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_collector.h"
-#include "game/rewards/chest_anim_open.h"
 
 namespace game {
 

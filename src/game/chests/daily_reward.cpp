@@ -1,4 +1,4 @@
-#include "game/rewards/daily_reward.h"
+#include "game/chests/daily_reward.h"
 
 #include "engine/core/world.h"
 #include "game/profile/keys.h"
