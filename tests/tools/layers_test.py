@@ -35,6 +35,7 @@ LAYERS = {
     "game": ["game/chests", "game/opponents", "game/tutorials", "game/menus"],
     "app": ["game"],
     "campaign": ["app"],
+    "screenshots": ["campaign"],
 }
 
 
