@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "game/fight/camera_movement.h"
 #include "game/fight/controll.h"
+#include "game/fight/fight_hooks.h"
 #include "game/fight/main_config.h"
-#include "game/fight/registered_component.h"
 #include "game/fight/stats.h"
 #include "game/fight/weapon_main.h"
 #include "game/opponents/autoplay_pilot.h"
@@ -129,7 +129,7 @@ void Autoplay::watchForStrays() {
       stack.pop_back();
       if (!o) continue;
       // Fighters driven by a brain; the training room's dummies stand still on purpose.
-      bool fighter = o->get<game::Controll>() && game::componentNamed(*o, "BOT");
+      bool fighter = o->get<game::Controll>() && o->get<game::FighterBrain>();
       if ((fighter || o->get<game::WeaponMain>()) && o->activeInHierarchy() && !known(o->ref()))
         watched_.push_back(
             {o->ref(), o->position().xy(), 0, fighter, false, false, o->root().name(), {}});

@@ -3,12 +3,12 @@
 // "Dialog" that the match controller shows in place of its victory panel
 // (whose template is endLevelPref): 1.5 s later the chest window opens on
 // the camera, and its close buttons bring the victory panel back.
-#include "engine/core/component.h"
+#include "game/fight/fight_hooks.h"
 
 namespace game {
 
 // The bonus-weapon chest, on the levels whose controller names this dialog.
-class NewWeaponBonus : public engine::Component {
+class NewWeaponBonus : public VictoryPanelOffer {
  public:
   engine::ObjectRef ChestOpen;  // the window "ChestOpenInGame"
   engine::ObjectRef endLevelPref;
@@ -16,11 +16,12 @@ class NewWeaponBonus : public engine::Component {
   float timer = 0;    // parked far below 0 once the chest is out
 
   void update() override;
+  engine::ObjectRef victoryPanel() const override { return endLevelPref; }
 };
 
 // The bonus-scroll chest: with ActiveOnStart, it takes the controller's panel
 // place on the story levels listed in the .cpp.
-class NewWeaponBonusScroll : public engine::Component {
+class NewWeaponBonusScroll : public VictoryPanelOffer {
  public:
   engine::ObjectRef ChestOpen;  // the window "ChestOpenScrollInGame"
   engine::ObjectRef endLevelPref;
@@ -29,6 +30,7 @@ class NewWeaponBonusScroll : public engine::Component {
 
   void start() override;
   void update() override;
+  engine::ObjectRef victoryPanel() const override { return endLevelPref; }
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/camera_lookup.h"
-#include "game/fight/registered_component.h"
+#include "game/fight/fight_hooks.h"
 #include "game/fight/skin_collector.h"
 #include "game/fight/stats.h"
 #include "game/fight/weapon_hooks.h"
@@ -23,10 +23,8 @@ constexpr float kSteerFactor = 10;        // velocity = axis × speed × step ×
 constexpr float kHpPerLevel = 10;
 constexpr float kStunPerLevel = -0.03f;
 constexpr float kSpeedPerLevel = 2;
-// The tutorial fight waits at this step for the first drop, then moves on.
+// The scene whose lesson hears of the player's drops.
 constexpr const char* kTutorialScene = "2";
-constexpr int kTutorialWaitsForDrop = 99;
-constexpr int kTutorialAfterDrop = 3;
 
 engine::Object& fighterRoot(const engine::Object& body) {
   engine::Object* root = body.parentObject();
@@ -62,17 +60,11 @@ engine::Vec2 capVelocity(engine::Vec2 v, float limit) {
   return v;
 }
 
-// The tutorial of scene "2" is a type of its own subsystem, reached through
-// its registered name and its "step" field.
-bool advanceTutorialOnDrop(engine::World& w) {
+bool tellLessonOfDrop(engine::World& w) {
   if (w.sceneName() != kTutorialScene) return false;
   engine::Object* camera = mainCameraObject(w);
-  engine::Component* tutorial = camera ? componentNamed(*camera, "TUTORIAL2") : nullptr;
-  if (!tutorial) return false;
-  int& step = intField(*tutorial, "step");
-  if (step != kTutorialWaitsForDrop) return false;
-  step = kTutorialAfterDrop;
-  return true;
+  auto* lesson = camera ? camera->get<FightLesson>() : nullptr;
+  return lesson && lesson->weaponDropped();
 }
 }  // namespace
 
@@ -181,9 +173,9 @@ void Controll::ReleaseWeapon() {
   engine::Object* held = weapon.get();
   if (!held) return;
   releaseWeaponFromHolder(*held);
-  // The tutorial's first drop: the weapon keeps counting as held, so it is
+  // The lesson's first drop: the weapon keeps counting as held, so it is
   // never picked up again and the lesson moves on.
-  if (advanceTutorialOnDrop(world())) holdWeaponBySelf(*held);
+  if (tellLessonOfDrop(world())) holdWeaponBySelf(*held);
   weapon = {};
   if (bot) return;
   if (engine::Object* button = ButtonReleaseWeap.get()) button->setActive(false);

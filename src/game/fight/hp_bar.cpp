@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fight/registered_component.h"
+#include "game/fight/fight_hooks.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ void hpBar::start() {
   self.setParent({});
   self.setRotation(0);
   world().sendMessage(parnt->parent(), "SetHpBar", hpbar);
-  if (!componentNamed(*parnt, "BOT")) return;
+  if (!parnt->get<FighterBrain>()) return;
   for (const engine::ObjectRef& r : bar.children()) {
     engine::Object* c = r.get();
     if (!c || c->name() != "levelbar_shkala") continue;

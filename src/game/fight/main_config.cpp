@@ -9,8 +9,8 @@
 #include "engine/render/text_label.h"
 #include "game/fight/camera_lookup.h"
 #include "game/fight/controll.h"
+#include "game/fight/fight_hooks.h"
 #include "game/fight/match_services.h"
-#include "game/fight/registered_component.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
 #include "game/profile/keys.h"
@@ -46,17 +46,11 @@ std::string nextStoryScene(engine::World& w) {
   return std::to_string(w.random().range(kFirstRandomLevel, kRandomLevelEnd));
 }
 
-// A chest offer ("Dialog") brings its own end-of-fight panel: the field
-// endLevelPref of its NewWeaponBonus, else of its NewWeaponBonusScroll. Read
-// through the registry, as the chests belong to the rewards.
+// A chest offer ("Dialog") brings its own end-of-fight panel.
 engine::ObjectRef chestPanelTemplate(const engine::Object& dialog) {
-  engine::Component* bonus = componentNamed(dialog, "NewWeaponBonus");
-  if (!bonus) bonus = componentNamed(dialog, "NewWeaponBonusScroll");
-  if (!bonus) throw engine::MissingReference("the \"Dialog\" offer has no weapon bonus");
-  const engine::FieldInfo* field = bonus->type().field("endLevelPref");
-  if (!field || field->kind != engine::FieldKind::Object)
-    throw engine::MissingReference(bonus->type().name + " has no endLevelPref");
-  return *static_cast<engine::ObjectRef*>(field->address(*bonus));
+  auto* offer = dialog.get<VictoryPanelOffer>();
+  if (!offer) throw engine::MissingReference("the \"Dialog\" offer has no weapon bonus");
+  return offer->victoryPanel();
 }
 
 }  // namespace

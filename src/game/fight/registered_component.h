@@ -1,8 +1,8 @@
 #pragma once
-// Reaching components by their registered name, for the few types this code
-// must talk to without depending on their headers (the bot brain, the
-// tutorial script): they may be absent from a build, and then so is every
-// instance of them.
+// Reaching components by their registered name, for code that reads another
+// floor's components without their headers (the simulated player reading the
+// menu's cards). The fight itself reaches higher floors only through the
+// bases of fight_hooks.h.
 #include <string>
 #include <string_view>
 

@@ -1,8 +1,7 @@
 #pragma once
 // The tutorial's pointer over a weapon lying in the arena: it follows the
 // weapon and, once a fighter picks it up (its distance joint comes on),
-// moves the tutorial (TUTORIAL2 on the main camera, when there is one) on to
-// step 7 and goes.
+// tells the lesson on the main camera (when there is one) and goes.
 #include "engine/core/component.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 // so the held weapon swings; a rare variant throws the weapon.
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/fight/fight_hooks.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -19,7 +19,7 @@ namespace game {
 class BotMovePivot;
 class Controll;
 
-class BOT : public engine::Component {
+class BOT : public FighterBrain {
  public:
   int Difficult = 0;  // 0..10, a row of the difficulty table
   // The steering-pivot template; at start-up the brain's own copy of it.

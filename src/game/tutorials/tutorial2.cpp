@@ -95,4 +95,10 @@ void TUTORIAL2::promptAfterReading(float& timer, float seconds, const engine::Ob
   prompt->setActive(true);
 }
 
+bool TUTORIAL2::weaponDropped() {
+  if (step != kWaitsForDrop) return false;
+  step = kAfterDrop;
+  return true;
+}
+
 }  // namespace game

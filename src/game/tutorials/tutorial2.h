@@ -4,16 +4,18 @@
 // stays stuck for good), a word about fetching another, the arrow over the
 // marked weapon, and the opponent's entry once it is picked up. The first
 // drop moves step 99 to 3 (Controll.ReleaseWeapon); picking up the marked
-// weapon moves 999 to 7 (weaponArrow).
-#include "engine/core/component.h"
+// weapon moves any step to 7 (weaponArrow).
 #include "engine/core/object_ref.h"
+#include "game/fight/fight_hooks.h"
 
 namespace game {
 
-class TUTORIAL2 : public engine::Component {
+class TUTORIAL2 : public FightLesson {
  public:
   static constexpr int kWaitsForDrop = 99;
+  static constexpr int kAfterDrop = 3;
   static constexpr int kWaitsForPickUp = 999;
+  static constexpr int kWeaponTaken = 7;
 
   engine::ObjectRef tutor1;
   engine::ObjectRef tutor3;
@@ -32,6 +34,9 @@ class TUTORIAL2 : public engine::Component {
 
   void awake() override;
   void update() override;
+  // The first drop, while the lesson waits for it, stays stuck for good.
+  bool weaponDropped() override;
+  void weaponTaken() override { step = kWeaponTaken; }
 
  private:
   // A word card appears with its sound; the game pauses while it is read.

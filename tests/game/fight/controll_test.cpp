@@ -1,6 +1,7 @@
 // Steering, stun, the speed cap, the mass switch, skins and skills, and
 // dropping the weapon (also the tutorial's first drop).
 #include "engine/core/scene_source.h"
+#include "game/fight/fight_hooks.h"
 #include "game/fight/fighter_fixture.h"
 #include "game/fight/registered_component.h"
 #include "game/profile/keys.h"
@@ -229,8 +230,16 @@ struct EmptyScenes : engine::SceneSource {
   void build(engine::World&, const std::string&) override {}
 };
 
-struct TutorialStandIn : engine::Component {
+// Stands in for the level-2 lesson when its type is not in this build: it
+// waits for the first drop at step 99 and moves on to 3.
+struct TutorialStandIn : game::FightLesson {
   int step = 0;
+  bool weaponDropped() override {
+    if (step != 99) return false;
+    step = 3;
+    return true;
+  }
+  void weaponTaken() override {}
 };
 
 TEST_F(Dropping, TheTutorialsFirstDropKeepsTheWeaponHeldBySelf) {

@@ -22,6 +22,7 @@
 #include "game/fight/camera_shake.h"
 #include "game/fight/dialog_texts.h"
 #include "game/fight/dmg_text_effect.h"
+#include "game/fight/fight_hooks.h"
 #include "game/fight/game_manager.h"
 #include "game/fight/hp_bar.h"
 #include "game/fight/level_text_num.h"
@@ -470,9 +471,12 @@ TEST_F(EnemyArrow, GoesWithItsEnemy) {
   EXPECT_FALSE(arrow.get());
 }
 
-// Stands in for the tutorial script, which lives in its own subsystem.
-struct TutorialStandIn : engine::Component {
+// Stands in for the tutorial script, which lives in its own subsystem: a
+// taken weapon moves it to step 7.
+struct TutorialStandIn : game::FightLesson {
   int step = 0;
+  bool weaponDropped() override { return false; }
+  void weaponTaken() override { step = 7; }
 };
 
 TEST_F(Presentation, WeaponArrowFollowsUntilTheWeaponIsPickedUp) {
