@@ -222,8 +222,9 @@ std::optional<Start> prepare(const app::Options& options, int& status) {
   const std::optional<fs::path> assets = engine::findAssetRoot(folder);
   if (!assets) {
     status = fail("cannot find the game's assets (scenes/scenes.json) in " +
-                      (folder / "assets").string() + " or " +
-                      (folder / ".." / "share" / "tetherfight").string(),
+                      (folder / "assets").string() + ", " +
+                      (folder / ".." / "share" / "tetherfight").string() + " or " +
+                      (folder / ".." / "share" / "games" / "tetherfight").string(),
                   1);
     return std::nullopt;
   }

@@ -53,6 +53,12 @@ TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {
 TEST(AssetRoot, FoundBesideTheExecutableOrInTheInstalledShareFolder) {
   const support::TempFolder dir("tf-user");
   EXPECT_FALSE(engine::findAssetRoot(dir / "bin"));
+  // The Debian package: /usr/games/tetherfight and /usr/share/games/tetherfight.
+  fs::create_directories(dir / "share/games/tetherfight/scenes");
+  std::ofstream(dir / "share/games/tetherfight/scenes/scenes.json") << "{}";
+  fs::create_directories(dir / "games");
+  EXPECT_EQ(engine::findAssetRoot(dir / "games"),
+            fs::weakly_canonical(dir / "share/games/tetherfight"));
   fs::create_directories(dir / "share/tetherfight/scenes");
   std::ofstream(dir / "share/tetherfight/scenes/scenes.json") << "{}";
   fs::create_directories(dir / "bin");

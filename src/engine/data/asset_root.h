@@ -2,7 +2,8 @@
 // Where the game's assets are, found from the folder of the executable so an
 // installed or moved build runs: an "assets" folder beside the executable (a
 // build tree, an unpacked archive), else <prefix>/share/tetherfight when the
-// executable is <prefix>/bin/tetherfight.
+// executable is <prefix>/bin/tetherfight, else <prefix>/share/games/tetherfight
+// when it is <prefix>/games/tetherfight (the Debian package).
 #include <filesystem>
 #include <optional>
 
