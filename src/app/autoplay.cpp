@@ -160,9 +160,13 @@ void Autoplay::watchForStrays() {
       std::snprintf(where, sizeof where, "(%.1f, %.1f) after %.0f s", p.x, p.y, now);
       w.where = where;
     }
-    if (bounds && (p.x < bounds->minX - kArenaMargin || p.x > bounds->maxX + kArenaMargin ||
-                   p.y < bounds->minY - kArenaMargin || p.y > bounds->maxY + kArenaMargin))
-      w.astray = true;
+    const bool outside =
+        bounds && (p.x < bounds->minX - kArenaMargin || p.x > bounds->maxX + kArenaMargin ||
+                   p.y < bounds->minY - kArenaMargin || p.y > bounds->maxY + kArenaMargin);
+    // A weapon never seen inside the arena was made beside a hidden fighter.
+    if (outside && !w.fighter && !w.looked) w.parked = true;
+    w.looked = true;
+    if (outside) w.astray = true;
   }
 }
 
@@ -183,14 +187,16 @@ std::string Autoplay::summary() const {
                 world.sceneName().c_str(), config ? modeOf(*config) : "none", result.c_str(),
                 levelTime_, config ? config->deathNum : 0, heroHp);
   std::string line = head;
-  int stuck = 0, astray = 0;
+  int stuck = 0, astray = 0, parked = 0;
   std::string who;
   for (const Watched& w : watched_) {
     stuck += w.stuck;
     astray += w.astray;
+    parked += w.parked;
     if (w.stuck || w.astray) who += " " + w.name + (w.stuck ? " at " + w.where : "");
   }
-  line += ", stuck " + std::to_string(stuck) + ", astray " + std::to_string(astray);
+  line += ", stuck " + std::to_string(stuck) + ", astray " + std::to_string(astray) + ", parked " +
+          std::to_string(parked);
   if (!who.empty()) line += " (" + who.substr(1) + ")";
   line += ", paid";
   engine::ObjectRef paid = world.tryFind("GetResourcesPlayMode");

@@ -43,6 +43,8 @@ class Autoplay {
     bool astray = false;
     std::string name;   // the fighter's or weapon's root, for the report
     std::string where;  // where it stood still
+    bool looked = false;
+    bool parked = false;  // a weapon already outside the arena when first looked at
   };
   std::vector<Watched> watched_;
   double nextLook_ = 0;

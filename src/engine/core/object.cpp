@@ -148,9 +148,12 @@ void Object::setParent(ObjectRef parent, bool keepWorld) {
   Vec3 pos = position();
   float rot = rotation();
   Vec2 scale = lossyScale();
-  if (Object* old = parentObject()) std::erase(old->children_, self_);
+  Object* old = parentObject();
+  if (old) std::erase(old->children_, self_);
   parent_ = newParent ? parent : ObjectRef{};
   if (newParent) newParent->children_.push_back(self_);
+  if (!old && newParent) world_.removeRoot(*this);
+  if (old && !newParent) world_.addRoot(*this);
   if (keepWorld) {
     Vec2 ps = newParent ? newParent->lossyScale() : Vec2{1, 1};
     localScale_ = {ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, localScale_.z};

@@ -56,6 +56,7 @@ World::World(Store& store, Clock& clock, Log& log, uint64_t seed)
   destroyQueue_.reserve(kBusyFrame);
   objectBatch_.reserve(kBusyFrame);
   freeSlots_.reserve(4 * kBusyFrame);
+  roots_.reserve(4 * kBusyFrame);
 }
 
 World::~World() {
@@ -76,12 +77,26 @@ ObjectRef World::allocate(std::string name, ObjectRef parent, bool asTemplate) {
   ObjectRef ref(this, index, slots_[index].generation);
   slots_[index].object = std::make_unique<Object>(*this, ref, std::move(name));
   Object& o = *slots_[index].object;
+  o.serial_ = creations_;
+  roots_.push_back(&o);  // the newest: last in creation order
   o.template_ = asTemplate;
   o.activeInHierarchy_ = !asTemplate;
   indexName(o);
   indexTag(o);
   if (parent) o.setParent(parent, false);
   return ref;
+}
+
+void World::addRoot(Object& o) {
+  auto at = std::upper_bound(roots_.begin(), roots_.end(), o.serial_,
+                             [](uint64_t serial, const Object* r) { return serial < r->serial_; });
+  roots_.insert(at, &o);
+}
+
+void World::removeRoot(Object& o) {
+  auto at = std::lower_bound(roots_.begin(), roots_.end(), o.serial_,
+                             [](const Object* r, uint64_t serial) { return r->serial_ < serial; });
+  if (at != roots_.end() && *at == &o) roots_.erase(at);
 }
 
 ObjectRef World::create(std::string name, ObjectRef parent) {
@@ -412,7 +427,10 @@ void World::destroyNow(Object& root) {
         guarded(c, [&] { c.onDestroy(); });
       }
     }
-  if (Object* parent = root.parentObject()) std::erase(parent->children_, root.self_);
+  if (Object* parent = root.parentObject())
+    std::erase(parent->children_, root.self_);
+  else
+    removeRoot(root);
   // The objects marked destroying that are still here are this tree's.
   forgetComponents([](const Component* c) { return c->object_->destroying_; });
   for (size_t t = first; t < last; ++t) {

@@ -76,9 +76,12 @@ class World {
   ObjectRef find(std::string_view name) const;
   ObjectRef tryFind(std::string_view name) const;
   std::vector<ObjectRef> findAllWithTag(std::string_view tag) const;
+  // Root objects in the order they were made, whatever slots earlier scenes
+  // freed: a scene wakes, draws and answers "newest" in its own order.
   std::vector<ObjectRef> roots() const;
-  // fn(Object&) for every root object there was when the walk began, without
-  // making the list roots() makes (drawing walks the scene every frame).
+  // fn(Object&) for every root object there was when the walk began, in the
+  // same order, without making the list roots() makes (drawing walks the
+  // scene every frame).
   template <class Fn>
   void forEachRoot(Fn&& fn) const;
   // fn(Object&) for every active object with the tag, in the order
@@ -157,6 +160,8 @@ class World {
   };
 
   ObjectRef allocate(std::string name, ObjectRef parent, bool asTemplate);
+  void addRoot(Object& o);
+  void removeRoot(Object& o);
   void indexName(Object& o);
   void unindexName(Object& o);
   void indexTag(Object& o);
@@ -186,6 +191,7 @@ class World {
   GameTime time_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
+  std::vector<Object*> roots_;  // by Object::serial_, templates included
   StringMap<std::vector<uint32_t>> byName_;
   StringMap<std::vector<uint32_t>> byTag_;
   std::vector<Component*> components_;  // creation order; null where removed
@@ -213,9 +219,9 @@ class World {
 
 template <class Fn>
 void World::forEachRoot(Fn&& fn) const {
-  const size_t n = slots_.size();
-  for (size_t i = 0; i < n && i < slots_.size(); ++i)
-    if (Object* o = slots_[i].object.get(); o && !o->template_ && !o->parent_.get()) fn(*o);
+  const size_t n = roots_.size();
+  for (size_t i = 0; i < n && i < roots_.size(); ++i)
+    if (Object* o = roots_[i]; !o->template_) fn(*o);
 }
 
 template <class Fn>

@@ -1,6 +1,7 @@
 #include "world_fixture.h"
 
 using engine::ObjectRef;
+using testing_components::journal;
 using testing_components::Receiver;
 using testing_components::Recorder;
 
@@ -80,6 +81,52 @@ TEST_F(WorldTest, ScenesLoadByNameAtFrameEndAndKeepAliveSurvives) {
   int managers = 0;
   for (auto r : world.roots()) managers += r->name() == "Manager";
   EXPECT_EQ(managers, 1);
+}
+
+// Every scene makes four roots, each with a part below it.
+struct ListedScenes : engine::SceneSource {
+  bool contains(const std::string&) const override { return true; }
+  bool validate(const std::string&, std::string&) override { return true; }
+  void build(engine::World& world, const std::string& name) override {
+    for (int i = 0; i < 4; ++i) {
+      auto o = world.create(name + std::to_string(i));
+      auto& r = o->add<Recorder>();
+      r.label = o->name();
+      world.create("part", o);
+    }
+  }
+};
+
+TEST_F(WorldTest, EveryLoadWakesAndWalksRootsInTheOrderTheSceneMadeThem) {
+  ListedScenes scenes;
+  world.setSceneSource(&scenes);
+  auto woken = [] {
+    std::vector<std::string> lines;
+    for (const std::string& line : journal())
+      if (line.ends_with(".awake")) lines.push_back(line);
+    return lines;
+  };
+  for (const char* first : {"a", "c"}) {
+    SCOPED_TRACE(first);
+    ASSERT_TRUE(world.loadSceneNow(first));  // frees slots the next scene reuses
+    journal().clear();
+    ASSERT_TRUE(world.loadSceneNow("b"));
+    EXPECT_EQ(woken(), (std::vector<std::string>{"b0.awake", "b1.awake", "b2.awake", "b3.awake"}));
+    std::vector<std::string> walked;
+    world.forEachRoot([&](engine::Object& o) { walked.push_back(o.name()); });
+    EXPECT_EQ(walked, (std::vector<std::string>{"b0", "b1", "b2", "b3"}));
+  }
+  // A child made a root again takes its place by age, not at the end.
+  ObjectRef part = world.find("b1")->child("part")->ref();
+  part->setParent({});
+  std::vector<std::string> names;
+  for (ObjectRef r : world.roots()) names.push_back(r->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"b0", "b1", "part", "b2", "b3"}));
+  world.destroy(world.find("b2"));
+  frames(1);
+  names.clear();
+  for (ObjectRef r : world.roots()) names.push_back(r->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"b0", "b1", "part", "b3"}));
 }
 
 TEST_F(WorldTest, RegistryKnowsFieldsOperationsAndHooks) {
