@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails on an include that crosses a boundary of the layers: engine, then
 game, then app, each module of a layer reaching only the modules below it that
-LAYERS names (and what those reach in turn). The same order is the order of
+LAYERS names (and what those reach in turn); and on a game file that includes
+a library the engine wraps (SDL, Box2D, OpenAL, SQLite, JNI, libcurl, JSON). The same order is the order of
 the libraries' links in CMake; this reads the includes themselves, which the
 linker does not see when a header needs no object file.
   layers_test.py SOURCE_DIR"""
@@ -56,6 +57,10 @@ def reach(name, seen=None):
     return seen
 
 
+# The libraries the engine wraps: the game reaches them only through it.
+ENGINE_LIBRARIES = re.compile(r"SDL|box2d/|AL/|sqlite3|jni|curl/|nlohmann/")
+
+
 def crossings(src):
     found = []
     for path in sorted(src.rglob("*")):
@@ -67,6 +72,10 @@ def crossings(src):
             continue
         allowed = reach(here) | {here}
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            library = re.match(r"\s*#\s*include\s+<([^>]+)>", line)
+            if library and here.startswith("game") and ENGINE_LIBRARIES.match(library[1]):
+                found.append(f"src/{path.relative_to(src)}:{number}: {here} includes <{library[1]}>, "
+                             "which the engine wraps")
             m = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
             if not m or len(Path(m[1]).parts) < 2:
                 continue

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+static_assert(kKeyReturn == SDL_SCANCODE_RETURN && kKeyEscape == SDL_SCANCODE_ESCAPE &&
+              kKeyBackspace == SDL_SCANCODE_BACKSPACE && kKeySpace == SDL_SCANCODE_SPACE);
+
 Input::Event Input::event(Event::Kind kind, int64_t touch, Vec2 position) {
   Event e;
   e.kind = kind;
@@ -38,7 +41,7 @@ void Input::injectTouchMove(Vec2 screen, int64_t touch) {
 void Input::injectTouchEnd(int64_t touch) {
   queue_.push_back(event(Event::End, touch));
 }
-void Input::injectKey(SDL_Scancode key, bool down) {
+void Input::injectKey(Key key, bool down) {
   Event e = event(Event::Key);
   e.code = key;
   e.down = down;

@@ -32,6 +32,7 @@
 #include "engine/core/math.h"
 #include "engine/core/module.h"
 #include "engine/core/object_ref.h"
+#include "engine/input/key.h"
 #include "engine/input/key_bindings.h"
 #include "engine/input/text_focus.h"
 #include "engine/render/canvas.h"
@@ -60,7 +61,7 @@ class Input : public Module {
   void injectTouchBegin(Vec2 screen, int64_t touch = kMouse);
   void injectTouchMove(Vec2 screen, int64_t touch = kMouse);
   void injectTouchEnd(int64_t touch = kMouse);
-  void injectKey(SDL_Scancode key, bool down);
+  void injectKey(Key key, bool down);
   void injectSecondary(bool down);
   // Text as the system's text input hands it over (UTF-8).
   void injectText(std::string utf8);
@@ -96,8 +97,8 @@ class Input : public Module {
   // "Horizontal" or "Vertical"; any other name fails the step
   // (MissingReference).
   float axis(std::string_view name) const;
-  bool keyHeld(SDL_Scancode key) const { return held_.count(key) != 0; }
-  bool keyPressed(SDL_Scancode key) const { return pressed_.count(key) != 0; }
+  bool keyHeld(Key key) const { return held_.count(key) != 0; }
+  bool keyPressed(Key key) const { return pressed_.count(key) != 0; }
 
   // The drawn frame's size; taken from the world's RenderModule each frame
   // when there is one, else what was set here (1280x720 at first).

@@ -1,7 +1,5 @@
 #include "game/tutorials/lesson_cues.h"
 
-#include <SDL_scancode.h>
-
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
@@ -17,8 +15,8 @@ constexpr float kGlideRate = 2.5f;  // share of the gap per real second
 bool continuePressed(engine::World& w) {
   const auto* input = w.module<engine::Input>();
   if (!input) return false;
-  return input->touchBegan() || input->keyPressed(SDL_SCANCODE_SPACE) ||
-         input->keyPressed(SDL_SCANCODE_RETURN);
+  return input->touchBegan() || input->keyPressed(engine::kKeySpace) ||
+         input->keyPressed(engine::kKeyReturn);
 }
 
 bool steering(engine::World& w) {
