@@ -12,7 +12,7 @@ void registerFighterTypes() {
   using engine::TypeBuilder;
   engine::TypeRegistry& t = engine::types();
   t.add<Stats>("Stats", [](TypeBuilder<Stats>& b) {
-    b.looksUp({"effectRevive", "restoreHp"});
+    b.looksUp({"effectRevive", "restoreHp", "reviveHero"});
     using S = Stats;
     b.field("maxHp", &S::maxHp).field("hp", &S::hp).field("stunResist", &S::stunResist);
     b.field("chanceRevive", &S::chanceRevive).field("regenHp", &S::regenHp);

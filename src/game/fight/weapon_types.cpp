@@ -13,7 +13,7 @@ void registerWeaponTypes() {
   using engine::TypeBuilder;
   engine::TypeRegistry& t = engine::types();
   t.add<WeaponMain>("WeaponMain", [](TypeBuilder<WeaponMain>& b) {
-    b.looksUp({"dmgText", "flameEffect"});
+    b.looksUp({"dmgText", "flameEffect", "fireWeapon", "electicWeapon", "sunWeapon"});
     using W = WeaponMain;
     b.field("weaponName", &W::weaponName).field("damage", &W::damage);
     b.field("chanceDisarm", &W::chanceDisarm).field("chanceCrit", &W::chanceCrit);

@@ -32,8 +32,9 @@ void registerHostTypes() {
     b.op("setRewardName", &RewardCallback::setRewardName)
         .op("RewardCallBack", &RewardCallback::RewardCallBack);
   });
-  engine::types().add<rewardRevive>("rewardRevive",
-                                    [](auto& b) { b.op("DoScript", &rewardRevive::DoScript); });
+  engine::types().add<rewardRevive>("rewardRevive", [](auto& b) {
+    b.op("DoScript", &rewardRevive::DoScript).looksUp({"ButtonPause"});
+  });
   engine::types().add<CheckRewardStat>("CheckRewardStat");
   engine::types().add<ads_go>("ads_go", [](auto& b) {
     b.field("redirectToScene", &ads_go::redirectToScene)
