@@ -12,6 +12,7 @@ namespace game {
 namespace {
 constexpr float kCritPerSkillLevel = 0.15f;
 constexpr float kFirePerRune = 3;
+constexpr float kBackPercentPerSkillLevel = 5;
 constexpr float kMinDrag = 0.001f;  // a weapon never slides without any drag
 }  // namespace
 
@@ -30,6 +31,8 @@ void AdditionalStats::apply() {
   weapon = store.getString(keys::kWeapon);
   stats.critDamage += kCritPerSkillLevel * static_cast<float>(store.getInt(keys::kCritDamage));
   stats.lifeSteal += static_cast<float>(store.getInt(keys::kLifeSteal));
+  stats.backDamage +=
+      kBackPercentPerSkillLevel * static_cast<float>(store.getInt(keys::kBackDamage));
   stats.fireDamage += kFirePerRune * static_cast<float>(store.getInt(keys::fireUpgradeKey(weapon)));
   weapon = store.getString(weapon);
   const WeaponRecord record(weapon);

@@ -31,6 +31,9 @@ constexpr float kOwnBodyMark = -15;
 constexpr float kAurasDone = -500;
 constexpr float kBurnLife = 10;
 constexpr float kShakePerDamage = 0.05f;
+// m/s a fighter's body must move for a hit to land in its back: one standing
+// still or turning on the spot shows no back.
+constexpr float kBackSpeed = 1;
 constexpr engine::Vec3 kHeadOffset{0, -1, 0};  // the striking end, in the weapon's space
 constexpr engine::Color kCritColor{1, 0, 0, 1};
 // The weapon's sound sources: the impact, then (when there is one) the clash
@@ -161,12 +164,26 @@ void WeaponMain::strike(engine::Object& part, engine::Vec2 v) {
     number.setLocalScale(number.localScale() * 1.2f);
     dd *= critDamage;
   }
-  if (engine::Object* victim = part.parentObject()) {
+  engine::Object* victim = part.parentObject();
+  if (victim && backDamage > 0 && inTheBack(*victim)) dd *= 1 + backDamage / 100;
+  if (victim) {
     DoDamage(dd, victim->ref());
     if (fireDamage > 0 && !victim->get<game::fireDamage>()) ignite(part, *victim);
   }
   label.text += truncatedText(dd);
   timerHitEffect = kHitEffectAfterHit;
+}
+
+// A fighter's front is where it is going: the weapon lands in its back when
+// the fighter's body moves away from the weapon's head.
+bool WeaponMain::inTheBack(const engine::Object& victim) const {
+  const engine::Object* body = victim.child("_BodyMain");
+  const auto* rigid = body ? body->get<engine::Rigidbody2D>() : nullptr;
+  if (!rigid) return false;
+  const engine::Vec2 going = rigid->velocity();
+  if (going.length() < kBackSpeed) return false;
+  const engine::Vec2 toWeapon = object().position().xy() - body->position().xy();
+  return going.x * toWeapon.x + going.y * toWeapon.y < 0;
 }
 
 void WeaponMain::ignite(engine::Object& part, engine::Object& victim) {

@@ -18,8 +18,8 @@ class WeaponMain : public engine::Component {
   float chanceCrit = 0;    // percent
   float critDamage = 0;    // raised by 1.5 before the first frame
   float stunCoeficient = 1;
-  float lifeSteal = 0;  // percent of the dealt damage
-  float backDamage = 0;
+  float lifeSteal = 0;   // percent of the dealt damage
+  float backDamage = 0;  // percent more on a hit in the back of a fighter who moves away
   float fireDamage = 0;  // the first burn tick; 0 does not burn
   engine::ObjectRef player;
   engine::ObjectRef lastPlayer;
@@ -47,6 +47,7 @@ class WeaponMain : public engine::Component {
   void drawTether();
   void expireHolder();
   void strike(engine::Object& part, engine::Vec2 v);
+  bool inTheBack(const engine::Object& victim) const;
   void ignite(engine::Object& part, engine::Object& victim);
   void playSound(size_t which);
   engine::Vec2 velocity() const;

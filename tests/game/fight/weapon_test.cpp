@@ -161,6 +161,33 @@ TEST_F(Hits, LifestealHealsTheStrikersFighter) {
   EXPECT_FLOAT_EQ(m.hero.stats->hp, 57);  // half of 14
 }
 
+struct BackCase {
+  Vec2 victimGoing;  // m/s of the victim's body
+  Vec2 weaponSide;   // where the weapon's head is, from the victim's body
+  float dealt;
+};
+
+TEST_F(Hits, BackDamageAddsItsPercentOnlyToAHitInTheBackOfAFighterMovingAway) {
+  w.main->backDamage = 50;
+  const BackCase cases[] = {
+      {{-3, 0}, {1, 0}, 21},     // running left, struck from the right: 14 + 50 %
+      {{0, -2}, {0.5f, 1}, 21},  // falling, struck from above
+      {{3, 0}, {1, 0}, 14},      // running at the weapon: struck in the front
+      {{0.5f, 0}, {-1, 0}, 14},  // too slow to show a back
+      {{0, 3}, {1, 0}, 14},      // moving across the blow
+  };
+  for (const BackCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.victimGoing.x << "," << c.victimGoing.y);
+    m.enemy.stats->hp = 100;
+    const engine::Vec3 at = m.enemy.body->position();
+    w.object->setPosition({at.x + c.weaponSide.x, at.y + c.weaponSide.y, 0});
+    rb(*m.enemy.body).setVelocity(c.victimGoing);
+    touch(w, *m.enemy.body, {20, 0});
+    EXPECT_NEAR(m.enemy.stats->hp, 100 - c.dealt, 1e-3);
+    pass(2);
+  }
+}
+
 TEST_F(Hits, AWeaponWhoseHolderFellThisFrameStillHitsAndHealsNobody) {
   Weapon enemyWeapon = weapon("EnemyBlade", {10, 50});
   steps();

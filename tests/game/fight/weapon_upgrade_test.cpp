@@ -25,6 +25,7 @@ struct Upgrades : WeaponTest {
     store.setString(keys::kWeapon, "3");
     store.setInt(keys::kCritDamage, 2);
     store.setInt(keys::kLifeSteal, 4);
+    store.setInt(keys::kBackDamage, 3);
     store.setInt(keys::fireUpgradeKey("3"), 2);
   }
 
@@ -81,7 +82,8 @@ TEST_F(Upgrades, TheEquippedWeaponLiesFreeAtTheSpawnerWithItsBonuses) {
   EXPECT_FLOAT_EQ(w.chanceDisarm, 4);
   EXPECT_FLOAT_EQ(w.critDamage, 0.5f + 1.5f + 0.3f);  // 0.15 per "critDamage" level
   EXPECT_FLOAT_EQ(w.lifeSteal, 5);
-  EXPECT_FLOAT_EQ(w.fireDamage, 6);  // 3 per fire rune
+  EXPECT_FLOAT_EQ(w.backDamage, 15);  // 5 % per "backDamage" level
+  EXPECT_FLOAT_EQ(w.fireDamage, 6);   // 3 per fire rune
   const auto& body = copy->require<Rigidbody2D>();
   EXPECT_FLOAT_EQ(body.drag(), 0.001f);  // 0.03 - 0.05, floored
   EXPECT_FLOAT_EQ(body.mass(), 1.5f);
