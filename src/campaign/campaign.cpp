@@ -2,86 +2,108 @@
 
 #include <string>
 
-#include "app/autoplay.h"
 #include "app/runtime.h"
+#include "campaign/csv_log.h"
+#include "campaign/fight_run.h"
 #include "campaign/menu_spender.h"
 #include "campaign/side_fight.h"
-#include "campaign/tap.h"
+#include "engine/core/clock.h"
 #include "engine/core/parse.h"
 #include "game/profile/keys.h"
 
 namespace campaign {
 
 namespace {
-constexpr double kLongestFight = 600;  // s of frame time, as the executable's autoplay
-constexpr int kLongestPanelFrames = 600;
 // From this story victory on (the arenas open after the tenth) the player
 // also fights one side fight after every story victory.
 constexpr int kSideFightsFromLevel = 10;
+constexpr int kHoursPerDay = 24;
+// The campaign's first day: a fixed date, so the same seed plays the same days.
+constexpr engine::LocalTime kFirstDay{2027, 1, 4, 18, 0, 0};
 
 // "gold 1830 gem 7 fireRune 2 ..." for every currency and resource held.
-std::string held(engine::Store& store) {
+std::string heldLine(engine::Store& store) {
   std::string line;
   for (std::string_view key : game::keys::kResources)
     line += " " + std::string(key) + " " + std::to_string(store.getInt(key));
   return line;
 }
 
-// One autoplayed fight of the scene already loaded; the summary line of it.
-std::string fight(app::Runtime& runtime, int difficulty) {
-  app::Autoplay autoplay(runtime, difficulty);
-  for (double elapsed = 0; elapsed < kLongestFight && !autoplay.finished(); elapsed += kFrame) {
-    runtime.world().frame(kFrame);
-    autoplay.afterFrame();
-  }
-  std::string summary = autoplay.summary();
-  // The victory panel's video pays the reward twice more; its buttons show a
-  // few seconds after the panel.
-  engine::World& world = runtime.world();
-  engine::ObjectRef rewards = world.tryFind("GetResourcesPlayMode");
-  engine::Object* buttons = rewards ? rewards->child("resurcesContain") : nullptr;
-  if (!world.tryFind("victoryMainPrefab") || !buttons) return summary;
-  for (int i = 0; i < kLongestPanelFrames && !buttons->activeInHierarchy(); ++i)
-    world.frame(kFrame);
-  tapObject(runtime, buttons->child("b_receive2"));
-  return summary;
+Held held(engine::Store& store) {
+  Held amounts{};
+  for (size_t i = 0; i < amounts.size(); ++i) amounts[i] = store.getInt(game::keys::kResources[i]);
+  return amounts;
 }
 }  // namespace
 
-int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progress) {
+int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progress,
+                 std::FILE* csv) {
+  engine::FixedClock clock(kFirstDay);
   app::RuntimeConfig runtimeConfig;
   runtimeConfig.seed = config.seed;
-  runtimeConfig.ads = engine::AdPolicy::Watch;
+  runtimeConfig.ads = config.watchAds ? engine::AdPolicy::Watch : engine::AdPolicy::Skip;
   runtimeConfig.assets = CAMPAIGN_ASSETS;
+  runtimeConfig.clock = &clock;
   app::Runtime runtime(runtimeConfig);
   engine::Store& store = runtime.store();
-  MenuSpender spender(runtime);
+  MenuSpender spender(runtime, config.watchAds);
   SideFights sides(runtime);
   auto storyLevel = [&] { return engine::parseInt(store.getString(game::keys::kStoryLevel)); };
-  auto report = [&](const char* kind, int number, const std::string& summary) {
+  int fights = 0, sideFights = 0, day = 1;
+  auto report = [&](const char* kind, int number, int level, const FightRecord& record,
+                    const Held& before, const Held& after, std::vector<std::string> bought) {
     std::fprintf(
         out,
         "seed %llu, %s %d, %s, skills %d, upgrades %d, weapons %d, crafted %d, skins %d, held%s\n",
-        static_cast<unsigned long long>(config.seed), kind, number, summary.c_str(),
+        static_cast<unsigned long long>(config.seed), kind, number, record.summary.c_str(),
         spender.skillLevels(), spender.upgrades(), spender.weaponsBought(), spender.crafted(),
-        spender.skins(), held(store).c_str());
+        spender.skins(), heldLine(store).c_str());
     std::fflush(out);
+    if (!csv) return;
+    CsvRow row;
+    row.seed = config.seed;
+    row.fight = fights + sideFights;
+    row.kind = std::string(kind) == "story fight" ? "story" : "side";
+    row.storyFight = fights;
+    row.level = level;
+    row.day = day;
+    row.record = &record;
+    row.before = before;
+    row.after = after;
+    row.bought = std::move(bought);
+    writeCsvRow(csv, row);
   };
-  int fights = 0, sideFights = 0;
+  if (csv) writeCsvHeader(csv);
+  // Held when the last fight ended: what the next visit begins with.
+  Held afterFight = held(store);
   while (fights < config.mostFights) {
     spender.visit();
     const int level = storyLevel();
     if (level > config.lastLevel) break;
-    if (!runtime.start(std::to_string(level))) break;
-    report("story fight", ++fights, fight(runtime, config.difficulty));
+    Held afterVisit = held(store);
+    if (!spender.playStory()) break;
+    ++fights;
+    const FightRecord story = playFight(runtime, config.difficulty, config.watchAds);
+    report("story fight", fights, level, story, afterFight, afterVisit, spender.takeVisit());
+    afterFight = held(store);
     if (progress) {
       std::fprintf(progress, "\rseed %llu: fight %d, level %d  ",
                    static_cast<unsigned long long>(config.seed), fights, level);
       std::fflush(progress);
     }
+    if (config.dayEvery > 0 && fights % config.dayEvery == 0) {
+      clock.set(engine::addHours(clock.now(), kHoursPerDay));
+      ++day;
+    }
     if (level < kSideFightsFromLevel || storyLevel() == level) continue;
     spender.visit();
-    if (sides.openNext()) report("side fight", ++sideFights, fight(runtime, config.difficulty));
+    afterVisit = held(store);
+    if (!sides.openNext()) continue;
+    ++sideFights;
+    const FightRecord side = playFight(runtime, config.difficulty, config.watchAds);
+    report("side fight", sideFights, storyLevel(), side, afterFight, afterVisit,
+           spender.takeVisit());
+    afterFight = held(store);
   }
   if (progress) std::fprintf(progress, "\n");
   return fights;

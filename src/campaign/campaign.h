@@ -1,10 +1,12 @@
 #pragma once
 // One simulated player's campaign from a fresh profile: the menu (where
-// MenuSpender spends), then the story level the profile holds, fought by the
-// autoplay pilot; again until the last level is won or the story fights run
-// out. From the tenth story victory on, every story victory is followed by a
-// side fight (SideFights). Every fight is one line on the output, every
-// visit's spending is counted.
+// MenuSpender takes and spends), then the story level the profile holds,
+// entered by the play page's PLAY and fought by the autoplay pilot; again
+// until the last level is won or the story fights run out. From the tenth
+// story victory on, every story victory is followed by a side fight
+// (SideFights). The campaign keeps its own calendar: a new day begins every
+// dayEvery story fights, so the daily rewards come back. Every fight is one
+// line on the output and, when asked, one CSV row.
 #include <cstdint>
 #include <cstdio>
 
@@ -15,10 +17,14 @@ struct CampaignConfig {
   int difficulty = 5;
   int lastLevel = 24;    // the campaign ends when this story level is won
   int mostFights = 400;  // story fights
+  int dayEvery = 0;      // story fights per calendar day; 0: the campaign is one day
+  bool watchAds = true;  // false: the player declines every video
 };
 
-// Plays the campaign, writing one line per fight to `out` and a progress line
-// to `progress`; returns the number of story fights played.
-int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progress);
+// Plays the campaign, writing one line per fight to `out`, a row per fight to
+// `csv` (with its header) when given, and a progress line to `progress`;
+// returns the number of story fights played.
+int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progress,
+                 std::FILE* csv = nullptr);
 
 }  // namespace campaign

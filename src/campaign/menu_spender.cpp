@@ -1,8 +1,10 @@
 #include "campaign/menu_spender.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "campaign/reward_taker.h"
 #include "campaign/tap.h"
 #include "game/fight/registered_component.h"
 #include "game/fight/skin_collector.h"
@@ -15,6 +17,9 @@ namespace campaign {
 namespace {
 constexpr int kMostTapsPerVisit = 60;  // a button that keeps its tag cannot loop forever
 constexpr int kCraftPages = 3;
+constexpr double kIncomeWeight = 0.2;  // of the newest visit in the average gem income
+constexpr double kSaveVisits = 8;      // visits of gem income a shop weapon is saved for
+constexpr int kSkillBasePrice = 30, kSkillPricePerLevel = 2;
 
 // The menu leaves a button untagged while what it buys cannot be paid.
 bool payable(const engine::Object* button) {
@@ -57,17 +62,61 @@ constexpr std::array<RuneChoice, 5> kRuneChoices = {{{"rune_fire", game::keys::k
 }  // namespace
 
 void MenuSpender::visit() {
-  runtime_.start("MainMenu");
+  if (runtime_.world().sceneName() != "MainMenu") runtime_.start("MainMenu");
   settle(runtime_, 5);
-  // The day's reward window pays when it opens; its TAKE closes it, and the
-  // window takes every other touch until then.
-  tap("b_destroyParent");
+  engine::Store& store = runtime_.store();
+  const int gems = store.getInt(game::keys::kGem);
+  gemIncome_ += kIncomeWeight * (std::max(0, gems - gemsLeft_) - gemIncome_);
+  RewardTaker rewards(runtime_, watchAds_, visit_);
+  rewards.closeWindows();
+  rewards.collectAchievements();
+  const std::string itemsBefore = store.getString(game::keys::kItems);
+  rewards.takeFreeChests();
+  equipIfStronger(itemsBefore);
   craftWeapon();
   buyWeapon();
   buySkills();
+  const int day = runtime_.world().clock().dayOfMonth();
+  rewards.spinWheel(gemsKeptForShop(), day == spunOnDay_ ? 0 : 1);
+  spunOnDay_ = day;
   craftRunes();
   upgradeWeapon();
   buySkins();
+  gemsLeft_ = store.getInt(game::keys::kGem);
+}
+
+bool MenuSpender::playStory() {
+  tap("b_story");
+  return tap("b_play") && runtime_.world().sceneName() != "MainMenu";
+}
+
+// The cheapest shop offer stronger than the equipped weapon whose price the
+// gems will reach within kSaveVisits visits; 0 when there is none.
+int MenuSpender::gemsKeptForShop() {
+  engine::ObjectRef shop = runtime_.world().tryFind("weaponShop");
+  if (!shop) return 0;
+  const int reach =
+      runtime_.store().getInt(game::keys::kGem) + static_cast<int>(kSaveVisits * gemIncome_);
+  int kept = 0;
+  for (const char* slotName : {"slot1", "slot2", "slot3", "slot4"}) {
+    engine::Object* slot = shop->child(slotName);
+    engine::Component* offer = slot ? game::componentNamed(*slot, "itemShopWeapon") : nullptr;
+    if (!offer || !slot->child("b_buyWeap")) continue;
+    const int price = game::intField(*offer, "price");
+    if (game::intField(*offer, "weapNum") > equippedNumber() && price <= reach &&
+        (kept == 0 || price < kept))
+      kept = price;
+  }
+  return kept;
+}
+
+void MenuSpender::equipIfStronger(const std::string& itemsBefore) {
+  const std::string items = runtime_.store().getString(game::keys::kItems);
+  if (items == itemsBefore) return;
+  const std::string key = items.substr(items.find_last_of(';') + 1);
+  const std::string record = runtime_.store().getString(key);
+  if (!record.empty() && game::WeaponRecord(record).weaponNumber() > equippedNumber())
+    equipNewest(itemsBefore);
 }
 
 bool MenuSpender::tap(engine::Object* object) {
@@ -118,6 +167,7 @@ void MenuSpender::buyWeapon() {
   const std::string itemsAfter = store.getString(game::keys::kItems);
   if (itemsAfter == itemsBefore) return;  // the gems were short
   ++weaponsBought_;
+  visit_.push_back("shop-weapon-" + std::to_string(bestNumber));
   equipNewest(itemsBefore);
 }
 
@@ -154,6 +204,7 @@ void MenuSpender::craftWeapon() {
     tap(best);
     tap("b_craftItem");
     ++crafted_;
+    visit_.push_back("craft-weapon-" + std::to_string(bestNumber));
     equipNewest(itemsBefore);
     tap("b_craft");
   }
@@ -167,7 +218,10 @@ void MenuSpender::craftRunes() {
     for (const engine::ObjectRef& card : world.findAllWithTag("CraftItem")) {
       if (!shownRecipe(runtime_, *card, true)) continue;
       tap(card.get());
-      crafted_ += tapWhilePayable(runtime_, [&] { return world.tryFind("b_craftItem").get(); });
+      const int runes =
+          tapWhilePayable(runtime_, [&] { return world.tryFind("b_craftItem").get(); });
+      crafted_ += runes;
+      visit_.insert(visit_.end(), runes, "craft-rune");
     }
   }
 }
@@ -176,7 +230,17 @@ void MenuSpender::buySkills() {
   engine::World& world = runtime_.world();
   tap("b_items");
   tap("b_character");
-  skillLevels_ += tapWhilePayable(runtime_, [&] { return world.tryFind("b_skillLevelUp").get(); });
+  engine::Store& store = runtime_.store();
+  const int kept = gemsKeptForShop();
+  // The level-up button is pressed only while the gems left after it keep
+  // what a shop weapon needs.
+  const int levels = tapWhilePayable(runtime_, [&]() -> engine::Object* {
+    const int price = kSkillBasePrice + kSkillPricePerLevel * store.getInt(game::keys::kCharLevel);
+    if (store.getInt(game::keys::kGem) - price < kept) return nullptr;
+    return world.tryFind("b_skillLevelUp").get();
+  });
+  skillLevels_ += levels;
+  visit_.insert(visit_.end(), levels, "skill");
 }
 
 void MenuSpender::upgradeWeapon() {
@@ -185,7 +249,7 @@ void MenuSpender::upgradeWeapon() {
   const RuneChoice* most = nullptr;
   for (const RuneChoice& rune : kRuneChoices)
     if (!most || store.getInt(rune.resource) > store.getInt(most->resource)) most = &rune;
-  if (!most || store.getInt(most->resource) == 0) return;
+  if (!most || store.getInt(most->resource) + store.getInt(game::keys::kScrollUpgrade) == 0) return;
   tap("b_items");
   tap("b_weapons");
   if (!tap(tile(store.getString(game::keys::kWeapon)))) return;
@@ -196,8 +260,13 @@ void MenuSpender::upgradeWeapon() {
   while (panel && !game::componentNamed(*panel, "weaponUpgradePanel"))
     panel = panel->parentObject();
   if (!panel || !tap(panel->descendant(most->object))) return;
-  upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgrade"); });
-  upgrades_ += tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgradeScroll"); });
+  const int runeUpgrades =
+      tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgrade"); });
+  const int scrollUpgrades =
+      tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgradeScroll"); });
+  upgrades_ += runeUpgrades + scrollUpgrades;
+  visit_.insert(visit_.end(), runeUpgrades, "upgrade-" + std::string(most->resource));
+  visit_.insert(visit_.end(), scrollUpgrades, "upgrade-scroll");
   tap(panel->descendant("b_close"));
 }
 
@@ -228,6 +297,7 @@ void MenuSpender::buySkins() {
     if (!tap(cell) || !buy->activeInHierarchy() || !payable(buy.get())) return;
     tap(buy.get());
     ++skins_;
+    visit_.push_back("skin-" + std::to_string(skin));
   }
 }
 

@@ -1,19 +1,27 @@
 #pragma once
-// The simulated player's visit to the menu between fights: it spends what the
-// fights paid by one plain policy, only by tapping the menu's own buttons
-// (the profile is read to decide, never written). First it closes the day's
-// reward window by its TAKE when one opened over the menu (it has paid), then:
-//   1. craft the strongest weapon it can pay that is stronger than the
+// The simulated player's visit to the menu between fights: it takes what the
+// menu gives and spends what the fights paid by one plain policy, only by
+// tapping the menu's own buttons (the profile is read to decide, never
+// written). In this order:
+//   1. answer the windows over the menu and collect the rewards (RewardTaker:
+//      calendar, the day's bundle, achievements, the free daily chests);
+//      a weapon a chest gave is equipped when it beats the equipped one;
+//   2. craft the strongest weapon it can pay that is stronger than the
 //      equipped one (a higher weapon number), and equip it;
-//   2. in the daily weapon shop, the same with gems;
-//   3. buy skill levels while the level-up button can be paid;
-//   4. craft runes while their cards can be paid;
-//   5. upgrade the equipped weapon with the rune it holds most of while the
+//   3. in the daily weapon shop, the same with gems;
+//   4. buy skill levels while the level-up button can be paid, keeping the
+//      gems for a stronger shop weapon the player will soon afford (its
+//      price within eight visits' gem income);
+//   5. spin the wheel: free when due, and once a day for gems it can spare;
+//   6. craft runes while their cards can be paid;
+//   7. upgrade the equipped weapon with the rune it holds most of while the
 //      upgrade can be paid, then with every upgrade scroll it holds;
-//   6. buy the next skin of the catalogue (each gives more health than the
+//   8. buy the next skin of the catalogue (each gives more health than the
 //      one before) while its gold can be paid; buying wears it.
-// (Tapping the victory panel's reward video is the fight's part, campaign.cpp.)
+// Every purchase and reward is named in the visit's list (takeVisit()).
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/runtime.h"
 
@@ -21,10 +29,15 @@ namespace campaign {
 
 class MenuSpender {
  public:
-  explicit MenuSpender(app::Runtime& runtime) : runtime_(runtime) {}
+  MenuSpender(app::Runtime& runtime, bool watchAds) : runtime_(runtime), watchAds_(watchAds) {}
 
-  // Loads the menu, spends, and leaves the menu loaded.
+  // Loads the menu unless a fight has just left for it, takes, spends, and
+  // leaves the menu loaded.
   void visit();
+  // With the menu loaded: the play page's PLAY; false when no fight began.
+  bool playStory();
+  // What the visits since the last call bought and took, one name each.
+  std::vector<std::string> takeVisit() { return std::exchange(visit_, {}); }
 
   int weaponsBought() const { return weaponsBought_; }
   int skillLevels() const { return skillLevels_; }
@@ -40,12 +53,19 @@ class MenuSpender {
   void buySkills();
   void upgradeWeapon();
   void buySkins();
+  void equipIfStronger(const std::string& itemsBefore);
+  int gemsKeptForShop();
   bool tap(engine::Object* object);
   bool tap(const char* name);
   int equippedNumber();
   engine::Object* tile(const std::string& key);
 
   app::Runtime& runtime_;
+  bool watchAds_;
+  std::vector<std::string> visit_;
+  double gemIncome_ = 0;  // gems a visit finds more than the last one left, averaged
+  int gemsLeft_ = 0;
+  int spunOnDay_ = -1;
   int weaponsBought_ = 0;
   int skillLevels_ = 0;
   int upgrades_ = 0;

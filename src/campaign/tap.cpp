@@ -49,3 +49,21 @@ bool onScreen(app::Runtime& runtime, const engine::Object& object) {
 }
 
 }  // namespace campaign
+
+namespace campaign {
+
+engine::Object* visibleButton(app::Runtime& runtime, std::string_view name,
+                              const engine::Object* within) {
+  for (const engine::ObjectRef& ref : runtime.world().findAllWithTag("Button")) {
+    engine::Object* button = ref.get();
+    if (!button || button->name() != name || button->destroying() || !button->activeInHierarchy() ||
+        !onScreen(runtime, *button))
+      continue;
+    if (!within) return button;
+    for (const engine::Object* up = button; up; up = up->parentObject())
+      if (up == within) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace campaign

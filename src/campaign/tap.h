@@ -1,6 +1,8 @@
 #pragma once
 // The simulated player's finger: a touch on an object's place on screen, and
 // the frames the game takes to answer it.
+#include <string_view>
+
 #include "app/runtime.h"
 
 namespace campaign {
@@ -20,5 +22,9 @@ bool tapNamed(app::Runtime& runtime, const char* name);
 void wheelAt(app::Runtime& runtime, engine::Vec2 world, float notches);
 // True when the object's place is inside the screen.
 bool onScreen(app::Runtime& runtime, const engine::Object& object);
+// The first button of that name a player can see and press: tagged "Button",
+// shown and on the screen; inside `within` when it is given.
+engine::Object* visibleButton(app::Runtime& runtime, std::string_view name,
+                              const engine::Object* within = nullptr);
 
 }  // namespace campaign
