@@ -58,6 +58,12 @@ inline int saturatedInt(double value) {
   return static_cast<int>(value);
 }
 
+// A wide integer held at the 32-bit limits: arithmetic on a stored value is
+// done in long long and brought back through here.
+constexpr int clampedInt(long long value) {
+  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 inline Vec2 rotate(Vec2 v, float degrees) {

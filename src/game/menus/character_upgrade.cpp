@@ -1,7 +1,9 @@
 #include "game/menus/character_upgrade.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -20,7 +22,8 @@ void showNumber(engine::World& w, std::string_view label, int value) {
 }  // namespace
 
 int skillLevelPrice(int charLevel) {
-  return 2 * charLevel + 30;
+  // An edited level below 0 costs what level 0 costs: a price never pays out.
+  return engine::clampedInt(2LL * std::max(charLevel, 0) + 30);
 }
 
 void characterUpgrade::start() {

@@ -77,11 +77,11 @@ void craftItem::UpdateResourceView() {
 void craftItem::CraftThisItem() {
   engine::World& w = world();
   engine::Store& store = w.store();
-  for (const auto& [key, needed] : materials()) store.setInt(key, store.getInt(key) - needed);
+  for (const auto& [key, needed] : materials()) store.addInt(key, -static_cast<long long>(needed));
   Menu& menu = w.find("Menu")->require<Menu>();
   menu.SetGoldGem(-gold, -gem);
   if (itsResource) {
-    store.setInt(identificator, store.getInt(identificator) + 1);
+    store.addInt(identificator, 1);
   } else {
     engine::Random& random = w.random();
     std::vector<std::string> fields = {identificator, std::string(kOriginCrafted)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,8 +27,8 @@ constexpr float kFireShown = 1.75f;  // the template's fire damage is shown weig
 // Fire damage a player reads for n fire upgrades of 3 each, with the burn's
 // later ticks counted in: 3n + 3n/2 + 3n/4 in whole numbers.
 int fireBonus(int n) {
-  const int tick = 3 * n;
-  return tick + tick / 2 + tick / 4;
+  const long long tick = 3LL * std::max(n, 0);
+  return engine::clampedInt(tick + tick / 2 + tick / 4);
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ void itemShopWeapon::start() {
   textPrice->require<engine::TextLabel>().text = std::to_string(price);
   if (const auto tint = tierTint(weapNum))
     sdwWeapon->require<engine::SpriteRenderer>().color = *tint;
+  stocked_ = true;
 }
 
 void itemShopWeapon::BuyItem() {
   engine::World& w = world();
+  if (!stocked_) return;
   if (w.store().getInt(keys::kGem) < price) {
     w.find("ShopMenu")->setLocalPosition({0, kResourcesStrip, 0});
     return;

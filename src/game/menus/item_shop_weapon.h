@@ -19,8 +19,12 @@ class itemShopWeapon : public engine::Component {
   engine::ObjectRef sdwWeapon;  // the child "bgWeapon"
 
   void start() override;
-  // Too few gems open the shop's gem page instead.
+  // Too few gems open the shop's gem page instead. A slot whose start did not
+  // finish (a weapon number outside the catalogue) sells nothing.
   void BuyItem();
+
+ private:
+  bool stocked_ = false;
 };
 
 }  // namespace game

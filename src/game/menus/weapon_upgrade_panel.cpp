@@ -1,11 +1,13 @@
 #include "game/menus/weapon_upgrade_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/errors.h"
+#include "engine/core/math.h"
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -58,6 +60,10 @@ engine::Object& weaponUpgradePanel::part(std::string_view name) const {
   return *found;
 }
 
+int weaponUpgradePanel::runeGold() const {
+  return engine::clampedInt(static_cast<long long>(runeReq) * kGoldPerRune);
+}
+
 void weaponUpgradePanel::SetUpgradePanel(const std::string& ss) {
   engine::World& w = world();
   engine::Object* shown = &object();
@@ -67,7 +73,7 @@ void weaponUpgradePanel::SetUpgradePanel(const std::string& ss) {
       shown->require<engine::SpriteRenderer>().art;
   itemName = ss;
   const int level = WeaponRecord(w.store().getString(ss)).number(kLevelField);
-  runeReq = 2 * (level > 1 ? level : 1);
+  runeReq = engine::clampedInt(2LL * std::max(level, 1));
   SetRunesCount();
 }
 
@@ -89,7 +95,7 @@ void weaponUpgradePanel::SetRunesCount() {
   engine::TextLabel& scroll = labelOf(part("t_scrollUpgrade"));
   scroll.text = std::to_string(scrolls) + "/1";
   scroll.color = scrolls > 0 ? kReadyTint : kShortTint;
-  labelOf(part("t_runeCost")).text = std::to_string(runeReq * kGoldPerRune);
+  labelOf(part("t_runeCost")).text = std::to_string(runeGold());
 }
 
 void weaponUpgradePanel::CheckUpdateButton() {
@@ -99,7 +105,7 @@ void weaponUpgradePanel::CheckUpdateButton() {
   runeButton.setTag("Untagged");
   scrollButton.setTag("Untagged");
   const int owned = curRunePrefName.empty() ? 0 : store.getInt(curRunePrefName);
-  const bool goldEnough = store.getInt(keys::kGold) >= runeReq * kGoldPerRune;
+  const bool goldEnough = store.getInt(keys::kGold) >= runeGold();
   engine::TextLabel& cost = labelOf(part("t_runeCost"));
   if (owned >= runeReq && goldEnough) {
     runeButton.require<engine::SpriteRenderer>().color = kReadyTint;
@@ -147,8 +153,7 @@ void weaponUpgradePanel::touched(engine::Object& hit) {
   }
   if (!hit.compareTag("Button")) return;
   if (name == "bb_upgrade")
-    upgrade(curRunePrefName, runeReq, runeReq * kGoldPerRune, itemHash,
-            curRunePrefName == keys::kFireRune);
+    upgrade(curRunePrefName, runeReq, runeGold(), itemHash, curRunePrefName == keys::kFireRune);
   if (name == "bb_upgradeScroll")
     upgrade(keys::kScrollUpgrade, 1, 0, std::string(kScrollIncrement), false);
 }
@@ -161,11 +166,11 @@ void weaponUpgradePanel::upgrade(std::string_view resource, int amount, int gold
   applyIncrement(store.getString(itemName), increment);
   part("s_upgradeWeapon").require<engine::AudioSource>().play();
   w.find("Menu")->require<Menu>().SetGoldGem(-gold, 0);
-  store.setInt(resource, store.getInt(resource) - amount);
+  store.addInt(resource, -static_cast<long long>(amount));
   AddStatsToItem(increment);
   if (fire) {
     const std::string key = keys::fireUpgradeKey(itemName);
-    store.setInt(key, store.getInt(key) + 1);
+    store.addInt(key, 1);
   }
   refresh();
 }

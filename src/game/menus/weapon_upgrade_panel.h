@@ -32,6 +32,8 @@ class weaponUpgradePanel : public engine::Component {
 
  private:
   engine::Object& part(std::string_view name) const;
+  // The gold a rune upgrade costs, held at the 32-bit limit.
+  int runeGold() const;
   void touched(engine::Object& hit);
   // Pays and applies one upgrade; a record that cannot take it costs nothing.
   void upgrade(std::string_view resource, int amount, int gold, const std::string& increment,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "game/fight/controll.h"
@@ -52,7 +53,9 @@ void addFighterBonus(engine::Random& random, Stats& stats, int w) {
 void SetBotStoryMode::awake() {
   engine::World& w = world();
   BotOutfit bot(*this);
-  winCoef = engine::parseInt(w.store().getString(keys::kStoryLevel)) - kLevelBase;
+  winCoef = engine::clampedInt(
+      static_cast<long long>(engine::parseInt(w.store().getString(keys::kStoryLevel))) -
+      kLevelBase);
   if (WeaponMain* weapon = bot.apply(kRow, noweapon))
     addWeaponBonus(bot.random(), *weapon, winCoef);
   addFighterBonus(bot.random(), bot.stats(), winCoef);

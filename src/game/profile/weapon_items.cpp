@@ -1,5 +1,8 @@
 #include "game/profile/weapon_items.h"
 
+#include <algorithm>
+
+#include "engine/core/math.h"
 #include "engine/core/parse.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
@@ -31,11 +34,13 @@ void WeaponItems::save(engine::Store& store) const {
 
 // Writes the record, then "items", then "lastItem", in that order.
 std::string WeaponItems::create(engine::Store& store, std::string_view record) {
-  ++lastItem;
+  // An edited "lastItem" at the 32-bit top stays there (its record is written anew).
+  lastItem = engine::clampedInt(static_cast<long long>(lastItem) + 1);
   std::string key = keys::itemKey(lastItem);
+  const std::vector<std::string> listed = listedKeys(items);
   if (items.empty())
     items = key;
-  else
+  else if (std::find(listed.begin(), listed.end(), key) == listed.end())
     items += kFieldSeparator + key;
   store.setString(key, record);
   store.setString(keys::kItems, items);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -91,6 +92,30 @@ TEST_F(CharacterTest, EachPurchaseRaisesOneSkillAndThePriceThenTheGemsRunShort) 
   press("b_skillLevelUp");
   EXPECT_EQ(gems(), 20);
   EXPECT_EQ(store().getInt(kCharLevel), 3);
+}
+
+// An edited level costs at least what level 0 costs, and at most every gem:
+// a purchase never pays out, and the price never wraps.
+TEST_F(CharacterTest, AnEditedLevelIsPricedBetweenLevelZerosPriceAndTheTop) {
+  existingProfile();
+  struct Case {
+    int level, gems;
+    const char* price;
+    int gemsAfter;
+  };
+  for (const Case& c :
+       {Case{-1000, 100, "30", 70}, Case{INT_MIN, 100, "30", 70},
+        Case{1073741809, 100, "2147483647", 100}, Case{INT_MAX, INT_MAX, "2147483647", 0}}) {
+    SCOPED_TRACE(c.level);
+    store().setInt(kCharLevel, c.level);
+    store().setInt(kGem, c.gems);
+    openMenu();
+    EXPECT_EQ(label("t_costGemUpgrade"), c.price);
+    press("b_items");
+    press("b_character");
+    press("b_skillLevelUp");
+    EXPECT_EQ(gems(), c.gemsAfter);
+  }
 }
 
 // 4000 draws, 500 expected per skill (standard deviation about 21): a draw

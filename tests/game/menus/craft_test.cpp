@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -132,6 +133,16 @@ TEST_F(Craft, AResourceCardAddsOneUnitAndTheSelectedCardHearsOfNewResources) {
   EXPECT_EQ(store().getInt(keys::kScrollUpgrade), 1);
   EXPECT_EQ(store().getString(keys::kItems), "1");
   EXPECT_EQ(craftButton().tag(), "Untagged");
+}
+
+TEST_F(Craft, ARuneCraftedAtTheTopStaysThere) {
+  open();
+  game::craftItem& rune = card("card_fireRune");
+  ownFor(rune);
+  store().setInt(keys::kFireRune, INT_MAX);
+  press("card_fireRune");
+  press("b_craftItem");
+  EXPECT_EQ(store().getInt(keys::kFireRune), INT_MAX);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // remove button after equipping, and the daily weapon shop.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -190,6 +191,21 @@ TEST_F(WeaponShop, BuyingWithExactlyThePriceLeavesNoGemsAndTooFewOpenTheGemPage)
   EXPECT_EQ(store().getString("2"), "1;0;0;0;0;0;0;0;0");
   h.step(1);
   EXPECT_FALSE(slot(1));
+}
+
+TEST_F(WeaponShop, ASlotOutsideTheCatalogueSellsNothing) {
+  for (int number : {-1, 999, INT_MAX}) {
+    SCOPED_TRACE(number);
+    existingProfile();
+    offer(number, 7, 21, 30);
+    store().setInt(keys::kGem, 100);
+    openMenu();
+    press("b_shop");
+    press("b_other");
+    press(*slot(1)->child("b_buyWeap"));
+    EXPECT_EQ(gems(), 100);
+    EXPECT_EQ(store().getString(keys::kItems), "1");
+  }
 }
 
 }  // namespace

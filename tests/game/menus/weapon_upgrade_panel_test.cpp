@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -121,6 +122,31 @@ TEST_F(UpgradePanel, ADamagedRecordIsNotUpgradedAndCostsNothing) {
   EXPECT_EQ(store().getString("1"), "1;0;0;0;x;0;0;0;0");
   EXPECT_EQ(store().getInt(keys::kStarRune), 50);
   EXPECT_EQ(gold(), 100000);
+}
+
+// Costs and counters from edited values are held at the 32-bit top: the
+// cost of a level past a million, the fire count and the fire line.
+TEST_F(UpgradePanel, EditedLevelsAndFireCountsHoldAtTheTop) {
+  own({"1;0;1073742;0;0;0;0;0;0", "1;0;1;0;0;0;0;0;0"}, INT_MAX, INT_MAX);
+  openFor("1");
+  EXPECT_EQ(panel().runeReq, 2147484);
+  EXPECT_EQ(text("t_runeCost"), "2147483647");
+  press(part("rune_fire"));
+  press(part("bb_upgrade"));
+  EXPECT_EQ(gold(), 0);
+  EXPECT_EQ(store().getInt(keys::kFireRune), INT_MAX - 2147484);
+  close();
+
+  store().setInt(keys::kGold, 100000);
+  store().setInt(keys::fireUpgradeKey("2"), INT_MAX);
+  openFor("2");
+  press(part("rune_fire"));
+  press(part("bb_upgrade"));
+  EXPECT_EQ(store().getInt(keys::fireUpgradeKey("2")), INT_MAX);
+  close();
+  store().setInt(keys::fireUpgradeKey("2"), 715827883);
+  press("2");
+  EXPECT_NE(label("t_fireDmg").front(), '-') << label("t_fireDmg");
 }
 
 }  // namespace
