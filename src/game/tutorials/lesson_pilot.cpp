@@ -5,9 +5,9 @@
 #include "game/fight/camera_lookup.h"
 #include "game/fight/controll.h"
 #include "game/fight/weapon_main.h"
-#include "game/tutorials/tutorial1.h"
-#include "game/tutorials/tutorial1_new.h"
-#include "game/tutorials/tutorial2.h"
+#include "game/tutorials/level_one_lesson.h"
+#include "game/tutorials/level_two_lesson.h"
+#include "game/tutorials/short_first_lesson.h"
 
 namespace game {
 namespace {

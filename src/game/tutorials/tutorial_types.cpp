@@ -2,11 +2,11 @@
 
 #include "engine/core/type_registry.h"
 #include "game/tutorials/first_battle_off.h"
+#include "game/tutorials/hint_after_right_clears.h"
+#include "game/tutorials/level_one_lesson.h"
+#include "game/tutorials/level_two_lesson.h"
+#include "game/tutorials/short_first_lesson.h"
 #include "game/tutorials/trigger_action.h"
-#include "game/tutorials/tutorial1.h"
-#include "game/tutorials/tutorial1_new.h"
-#include "game/tutorials/tutorial2.h"
-#include "game/tutorials/tutorial_one.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // items to leave the right-hand side, triggerAction for any fighter to step
 // into its area.
 #include "engine/physics/collider_2d.h"
+#include "game/tutorials/hint_after_right_clears.h"
 #include "game/tutorials/trigger_action.h"
-#include "game/tutorials/tutorial_one.h"
 #include "lesson_fixture.h"
 
 namespace lesson_testing {

@@ -11,8 +11,8 @@
 #include "game/fight/controll.h"
 #include "game/fight/weapon_main.h"
 #include "game/profile/first_start.h"
-#include "game/tutorials/tutorial1_new.h"
-#include "game/tutorials/tutorial2.h"
+#include "game/tutorials/level_one_lesson.h"
+#include "game/tutorials/level_two_lesson.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/tutorials/tutorial2.h"
+#include "game/tutorials/level_two_lesson.h"
 
 #include "engine/core/world.h"
 #include "game/tutorials/lesson_cues.h"

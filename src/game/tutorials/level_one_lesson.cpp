@@ -1,4 +1,4 @@
-#include "game/tutorials/tutorial1_new.h"
+#include "game/tutorials/level_one_lesson.h"
 
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"

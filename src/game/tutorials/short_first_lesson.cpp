@@ -1,4 +1,4 @@
-#include "game/tutorials/tutorial1.h"
+#include "game/tutorials/short_first_lesson.h"
 
 #include "engine/core/world.h"
 #include "game/tutorials/lesson_cues.h"

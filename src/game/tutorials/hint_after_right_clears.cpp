@@ -1,4 +1,4 @@
-#include "game/tutorials/tutorial_one.h"
+#include "game/tutorials/hint_after_right_clears.h"
 
 #include "engine/core/world.h"
 

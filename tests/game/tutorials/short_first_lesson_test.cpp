@@ -1,6 +1,6 @@
 // The short first lesson on a scene of its own: a body to bring to the
 // marked place, an opponent, the two hints, the arrow and the prompt.
-#include "game/tutorials/tutorial1.h"
+#include "game/tutorials/short_first_lesson.h"
 
 #include "lesson_fixture.h"
 
