@@ -113,7 +113,8 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
   engine::RenderModule* render = runtime.renderModule();
   const bool wantShot = !options.screenshot.empty() && render;
   app::FrameStats simulation;  // the frame without its drawing
-  app::FrameStats drawing;     // drawn frames only
+  app::FrameStats drawing;     // drawn frames only, draw calls and present together
+  app::FrameStats present;     // the present's part of them
   double elapsed = 0;
   long frames = 0;
   const double limit = options.seconds                       ? *options.seconds
@@ -143,7 +144,10 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
     const double frameSeconds = secondsSince(started);
     if (render) {
       simulation.add(frameSeconds - render->outputSeconds());
-      if (render->drawSeconds() > 0) drawing.add(render->drawSeconds());
+      if (render->drawSeconds() > 0) {
+        drawing.add(render->drawSeconds());
+        present.add(render->presentSeconds());
+      }
     } else {
       simulation.add(frameSeconds);
     }
@@ -172,6 +176,7 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
     if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
     std::printf("simulation: %s\n", simulation.summary().c_str());
     std::printf("drawing: %s\n", drawing.summary().c_str());
+    std::printf("of which present: %s\n", present.summary().c_str());
   }
   return status;
 }

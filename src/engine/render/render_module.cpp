@@ -14,7 +14,7 @@ void RenderModule::requestScreenshot(std::string path) {
 
 void RenderModule::endFrame(World& world) {
   bool shotDue = shot_ == Shot::Pending;
-  drawSeconds_ = outputSeconds_ = 0;
+  drawSeconds_ = presentSeconds_ = outputSeconds_ = 0;
   if (!drawing_ && !shotDue) return;
   using Steady = std::chrono::steady_clock;
   const auto since = [](Steady::time_point t) {
@@ -29,7 +29,10 @@ void RenderModule::endFrame(World& world) {
     shot_ = renderer_.screenshot(shotPath_, &error) ? Shot::Written : Shot::Failed;
     if (shot_ == Shot::Failed) world.log().error(error);
   }
+  const auto presented = Steady::now();
   renderer_.present();
+  presentSeconds_ = since(presented);
+  drawSeconds_ += presentSeconds_;
   outputSeconds_ = since(started);
 }
 

@@ -31,10 +31,13 @@ class RenderModule : public Module {
   void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
   Renderer& renderer() { return renderer_; }
-  // Seconds the last frame spent drawing (world, canvases and overlay); 0
-  // when it drew nothing. outputSeconds adds the screenshot file and the
-  // present, which waits for the display in a window.
+  // Seconds the last frame spent drawing: the world, its canvases and the
+  // overlay, and the present, where a software window rasterises what the
+  // draw calls only queued (an accelerated one may also wait for the
+  // display there). 0 when it drew nothing. presentSeconds is the present's
+  // part; outputSeconds adds the screenshot file.
   double drawSeconds() const { return drawSeconds_; }
+  double presentSeconds() const { return presentSeconds_; }
   double outputSeconds() const { return outputSeconds_; }
 
  private:
@@ -43,6 +46,7 @@ class RenderModule : public Module {
   std::string shotPath_;
   Shot shot_ = Shot::None;
   double drawSeconds_ = 0;
+  double presentSeconds_ = 0;
   double outputSeconds_ = 0;
   std::function<void(Renderer&)> overlay_;
 };
