@@ -5,11 +5,20 @@
 // so each doubling doubles the work a perfect engine would do.
 // Budgets (median frame): 20 fighters 150 µs, 40 fighters 400 µs, and no
 // doubling costs more than ×2.3.
+//
+// Beside each game frame, a bare Box2D world holding the same bodies, joints
+// and bullets steps the same configuration (bench::Box2dMirror): "floor_us"
+// is its median step, and "floor_ratio" the game's median frame over it, the
+// cost of everything the game adds to the physics it cannot do without.
+// Budget: floor_ratio 1.2 at every size. (How the floor itself grows with
+// the fighters is Box2D's.)
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "box2d_mirror.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_units.h"
 #include "fight_setup.h"
 #include "frame_times.h"
 #include "game/fight/controll.h"
@@ -22,6 +31,7 @@ namespace {
 constexpr float kStep = bench::ArenaBrawl::kStep;
 constexpr float kArenaSpacing = 80;  // m between copies; arena 1 is 62 m wide
 constexpr int kFightersPerArena = 5;
+constexpr int kPosesEvery = 5;  // frames between the floor's taking the game's poses
 
 bool partOfTheArena(const engine::Object& root) {
   const std::string& n = root.name();
@@ -65,9 +75,22 @@ struct Crowd {
 void BM_CrowdOfFighters(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)) / kFightersPerArena);
   engine::World& w = crowd.brawl.runtime.world();
-  bench::FrameTimes times;
-  for (auto _ : state) times.time([&] { w.frame(kStep); });
+  bench::Box2dMirror floor(crowd.brawl.runtime.physics().box2d());
+  int frames = 0;
+  bench::FrameTimes times, floorTimes;
+  for (auto _ : state) {
+    times.time([&] { w.frame(kStep); });
+    const auto step = [&] {
+      floor.step(kStep, engine::physics::kVelocityIterations, engine::physics::kPositionIterations);
+    };
+    if (floor.sync(++frames % kPosesEvery == 0))
+      floorTimes.time(step);
+    else
+      step();
+  }
   times.report(state);
+  floorTimes.report(state, "floor_us");
+  state.counters["floor_ratio"] = state.counters["median_us"] / state.counters["floor_us"];
   state.counters["fighters"] = static_cast<double>(game::requireMainConfig(w).players.size());
   state.counters["armed"] = crowd.armed;
   int standing = 0;  // fighters still in the fight at the end
