@@ -65,6 +65,9 @@ double refreshRate(SDL_Window* window) {
 
 // Feeds one SDL event to the window or the game; false when the window is to close.
 bool handle(app::Runtime& runtime, SDL_Window* window, const SDL_Event& e) {
+  // What the window showed was lost (uncovered, restored): the next frame is sent whole.
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && runtime.renderer())
+    runtime.renderer()->invalidate();
   if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -108,8 +111,10 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
 int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options) {
   std::optional<app::Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
+  // Frames keep the display's pace: a software window has no vsync to wait
+  // for, and a frame that changed nothing presents nothing to wait on.
   std::optional<app::FrameLimiter> limiter;
-  if (window && options.software) limiter.emplace(refreshRate(window));
+  if (window) limiter.emplace(refreshRate(window));
   engine::RenderModule* render = runtime.renderModule();
   const bool wantShot = !options.screenshot.empty() && render;
   app::FrameStats simulation;  // the frame without its drawing
@@ -158,7 +163,8 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
       if (autoplay->finished()) finalFrame = true;
     }
     if (finalFrame || !running) running = false;
-    if (limiter && running) limiter->sleep();
+    if (limiter && running && (options.software || !render || !render->renderer().changed()))
+      limiter->sleep();
   }
   int status = 0;
   if (wantShot && !shotTaken && options.at) {

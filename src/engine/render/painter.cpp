@@ -77,16 +77,38 @@ void Painter::flush() {
   unshared_.resize(indices_.size());
   for (size_t i = 0; i < indices_.size(); ++i)
     unshared_[i] = vertices_[static_cast<size_t>(indices_[i])];
-  if (sequence_.size() < indices_.size()) {
-    size_t from = sequence_.size();
-    sequence_.resize(indices_.size());
-    for (size_t i = from; i < sequence_.size(); ++i) sequence_[i] = static_cast<int>(i);
+  if (record_) {
+    record_->triangles(unshared_.data(), static_cast<int>(unshared_.size()), blended_);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, unshared_.data(), static_cast<int>(unshared_.size()),
+                       nullptr, 0);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer_, nullptr, unshared_.data(), static_cast<int>(unshared_.size()),
-                     sequence_.data(), static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();
+}
+
+void Painter::clear(Color colour) {
+  flush();
+  const SDL_Color c{channel(colour.r), channel(colour.g), channel(colour.b), 255};
+  if (record_) {
+    record_->clearTo(c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::copyFrame(SDL_Texture* texture, uint32_t version, const SDL_Rect* source) {
+  flush();
+  if (record_) {
+    record_->copy(texture, version, source, {0, 0, screen_.x, screen_.y}, {255, 255, 255, 255});
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(renderer_, texture, source, nullptr);
 }
 
 void Painter::convex(const std::vector<Vec2>& ring, SDL_Color c) {
@@ -150,6 +172,10 @@ void Painter::convexRows(const std::vector<Vec2>& ring, SDL_Color c, float top, 
 void Painter::fillRows(SDL_Color c, bool blend) {
   if (rows_.empty()) return;
   flush();  // what was queued before draws first
+  if (record_) {
+    record_->rects(rows_.data(), static_cast<int>(rows_.size()), c, blend);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
@@ -353,17 +379,25 @@ void Painter::text(std::string_view text, const TextStyle& style, Vec2 anchor, f
   flush();
   float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
   float left = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? w : w / 2;
-  SDL_SetTextureColorMod(e->texture, channel(color.r), channel(color.g), channel(color.b));
-  SDL_SetTextureAlphaMod(e->texture, channel(color.a));
-  if (std::fabs(degrees) < 0.01f) {
-    SDL_Rect dst{static_cast<int>(std::lround(anchor.x - left)),
-                 static_cast<int>(std::lround(anchor.y - h / 2)), e->width, e->height};
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+  const SDL_Color mod{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  const bool turned = std::fabs(degrees) >= 0.01f;
+  // Unturned text lands on whole pixels.
+  const SDL_FRect dst = turned ? SDL_FRect{anchor.x - left, anchor.y - h / 2, w, h}
+                               : SDL_FRect{static_cast<float>(std::lround(anchor.x - left)),
+                                           static_cast<float>(std::lround(anchor.y - h / 2)), w, h};
+  const SDL_FPoint pivot{left, h / 2};
+  // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
+  if (record_) {
+    record_->copy(e->texture, 0, nullptr, dst, mod, turned ? -degrees : 0, pivot);
     return;
   }
-  SDL_FRect dst{anchor.x - left, anchor.y - h / 2, w, h};
-  SDL_FPoint pivot{left, h / 2};
-  // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
+  SDL_SetTextureColorMod(e->texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(e->texture, mod.a);
+  if (!turned) {
+    const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), e->width, e->height};
+    SDL_RenderCopy(renderer_, e->texture, nullptr, &whole);
+    return;
+  }
   SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -degrees, &pivot, SDL_FLIP_NONE);
 }
 

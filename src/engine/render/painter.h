@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/art.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/text_cache.h"
 
 namespace engine {
@@ -50,9 +51,27 @@ class Painter {
   // half height) sits at a screen point, turned counter-clockwise by degrees.
   void text(std::string_view text, const TextStyle& style, Vec2 anchor, float degrees, Color color);
 
-  // Sends the pending triangles to SDL.
+  // The whole frame filled with an opaque colour.
+  void clear(Color colour);
+  // A texture's source rectangle (null: all of it) over the whole frame,
+  // unblended; version tells one painting of the texture from the next.
+  void copyFrame(SDL_Texture* texture, uint32_t version, const SDL_Rect* source);
+
+  // Sends the pending triangles on.
   void flush();
   TextCache& textCache() { return text_; }
+
+  // While a record is set, what the painter draws goes into it instead of
+  // to SDL, in groups: group(key) starts the group of the piece drawn next.
+  void record(FrameRecord* record) {
+    flush();
+    record_ = record;
+  }
+  FrameRecord* recording() const { return record_; }
+  void group(const void* key) {
+    flush();
+    if (record_) record_->beginGroup(key);
+  }
 
  private:
   void useBlending(bool translucent);
@@ -86,11 +105,11 @@ class Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> unshared_;  // what flush sends: three vertices per triangle
-  std::vector<int> sequence_;         // 0, 1, 2, ...
   std::vector<Vec2> scratch_;
   std::vector<Vec2> ring_;
   std::vector<SDL_Rect> rows_;  // what the row fills send
   bool blended_ = false;
+  FrameRecord* record_ = nullptr;
 };
 
 }  // namespace engine

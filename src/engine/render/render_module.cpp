@@ -21,8 +21,12 @@ void RenderModule::endFrame(World& world) {
     return std::chrono::duration<double>(Steady::now() - t).count();
   };
   const auto started = Steady::now();
-  renderer_.draw(world);
-  if (overlay_) overlay_(renderer_);
+  // A screenshot reads the whole frame back: every pixel of it must be this frame's.
+  if (shotDue) renderer_.invalidate();
+  if (overlay_)
+    renderer_.draw(world, [this] { overlay_(renderer_); });
+  else
+    renderer_.draw(world);
   drawSeconds_ = since(started);
   if (shotDue) {
     std::string error;

@@ -28,13 +28,39 @@ namespace {
 
 Renderer::Renderer(SDL_Window* window, const ArtCatalogue& art, bool software, bool vsync)
     : art_(art), window_(window) {
-  Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  if (!software && vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    createOnWindowSurface();
+    return;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!renderer_) sdlFailure("cannot create a renderer for the window");
   painter_ = std::make_unique<Painter>(renderer_, art_);
   scenery_ = std::make_unique<StaticLayer>(renderer_);
+}
+
+void Renderer::createOnWindowSurface() {
+  // Drawn straight into the window's own surface, which keeps its pixels
+  // from frame to frame, and sent to the display a region at a time.
+  surface_ = nullptr;
+  windowSurface_ = SDL_GetWindowSurface(window_);
+  if (!windowSurface_) sdlFailure("cannot get the window's surface");
+  renderer_ = SDL_CreateSoftwareRenderer(windowSurface_);
+  if (!renderer_) sdlFailure("cannot create a software renderer for the window");
+  keepsPicture_ = true;
+  painter_ = std::make_unique<Painter>(renderer_, art_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_);
+}
+
+void Renderer::followWindowSize() {
+  if (!windowSurface_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (w == windowSurface_->w && h == windowSurface_->h) return;
+  release();  // before SDL frees the surface the renderer draws into
+  createOnWindowSurface();
 }
 
 Renderer::Renderer(int width, int height, const ArtCatalogue& art) : art_(art) {
@@ -52,6 +78,8 @@ void Renderer::release() {
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
   surface_ = nullptr;
+  windowSurface_ = nullptr;
+  shown_ = false;  // the record names textures that went with the renderer
 }
 
 void Renderer::createOffscreen(int width, int height) {
@@ -60,6 +88,7 @@ void Renderer::createOffscreen(int width, int height) {
   if (!surface_) sdlFailure("cannot create an offscreen surface");
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) sdlFailure("cannot create a software renderer");
+  keepsPicture_ = true;
   painter_ = std::make_unique<Painter>(renderer_, art_);
   scenery_ = std::make_unique<StaticLayer>(renderer_);
 }
@@ -76,9 +105,12 @@ Vec2 Renderer::screenSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Renderer::draw(World& world) {
+void Renderer::draw(World& world, const std::function<void()>& overlay) {
+  followWindowSize();
   Vec2 screen = screenSize();
   Painter& painter = *painter_;
+  frame_.clear(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  painter.record(&frame_);
   painter.begin(screen, &world.log());
 
   Camera* camera = Camera::findMain(world);
@@ -96,19 +128,52 @@ void Renderer::draw(World& world) {
     drawables_.clear();
     for (const Queued& q : queue_) drawables_.push_back(q.drawable);
     // The scenery clears the frame and comes from its texture when it can.
+    painter.group(scenery_.get());
     const size_t first = scenery_->draw(drawables_, world, painter, view, bg);
-    for (size_t i = first; i < drawables_.size(); ++i)
+    for (size_t i = first; i < drawables_.size(); ++i) {
+      painter.group(drawables_[i]);
       world.guarded(*drawables_[i], [&] { drawables_[i]->draw(painter, view); });
+    }
   } else {
-    clearTo(renderer_, bg);
+    painter.clear(bg);
   }
-  for (const PlacedPart& p : layoutCanvases(world, screen))
+  for (const PlacedPart& p : layoutCanvases(world, screen)) {
+    painter.group(p.part);
     world.guarded(*p.part, [&] { p.part->paint(painter, p.rect, p.scale); });
+  }
+  if (overlay) {
+    painter.group(&overlay);
+    overlay();
+  }
   painter.end();
+  painter.record(nullptr);
+
+  const SDL_Rect whole{0, 0, frame_.width(), frame_.height()};
+  if (shown_)
+    frame_.changesFrom(shownFrame_, changes_);
+  else
+    changes_.assign(1, whole);
+  // A target that forgets its pixels is painted whole whenever anything changed.
+  if (!keepsPicture_ && !changes_.empty()) changes_.assign(1, whole);
+  if (!changes_.empty()) frame_.replay(renderer_, changes_);
+  std::swap(frame_, shownFrame_);
+  shown_ = true;
+}
+
+double Renderer::paintedShare() const {
+  double area = 0;
+  for (const SDL_Rect& r : changes_) area += static_cast<double>(r.w) * r.h;
+  const Vec2 size = screenSize();
+  return area / std::max(1.0, static_cast<double>(size.x) * size.y);
 }
 
 void Renderer::present() {
-  if (!offscreen()) SDL_RenderPresent(renderer_);
+  if (offscreen() || changes_.empty()) return;
+  if (windowSurface_) {
+    SDL_UpdateWindowSurfaceRects(window_, changes_.data(), static_cast<int>(changes_.size()));
+    return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 Color Renderer::pixel(int x, int y) const {

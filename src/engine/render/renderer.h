@@ -4,11 +4,19 @@
 // it, then the canvases on top. It draws into a window or offscreen into a
 // surface through a software renderer, which needs no display (tests,
 // headless screenshots); both go through the same drawing code.
+//
+// Each frame is recorded first (FrameRecord) and compared with the last one:
+// a frame that looks the same is neither painted nor presented, and where
+// the picture is kept between frames (offscreen, and a software window,
+// which draws into the window's own surface) only the changed regions are
+// painted again and sent to the display.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_record.h"
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Window SDL_Window;
@@ -38,9 +46,18 @@ class Renderer {
   Vec2 screenSize() const;
   bool offscreen() const { return surface_ != nullptr; }
 
-  // Draws a frame; does not present it.
-  void draw(World& world);
-  // Shows the frame in the window; the frame's pixels are undefined after.
+  // Draws a frame, then overlay over it (painted through painter(), which
+  // records it with the rest); does not present it.
+  void draw(World& world, const std::function<void()>& overlay = {});
+  // Whether the last draw changed any pixel of the frame shown before, and
+  // what share of the frame it painted again (1: all of it).
+  bool changed() const { return !changes_.empty(); }
+  double paintedShare() const;
+  // The next frame is painted and presented whole (the window was exposed,
+  // or its pixels are needed).
+  void invalidate() { shown_ = false; }
+  // Shows the frame's changes in the window; an accelerated window's pixels
+  // are undefined after.
   void present();
   // The drawn frame's colour at a pixel, and a PNG of the whole frame. Both
   // read the frame back, so call them after draw() and before present().
@@ -52,7 +69,10 @@ class Renderer {
 
  private:
   void createOffscreen(int width, int height);
+  void createOnWindowSurface();
   void release();
+  // A software window's surface goes when its window changes size.
+  void followWindowSize();
 
   struct Queued {
     Drawable* drawable;
@@ -62,8 +82,13 @@ class Renderer {
 
   const ArtCatalogue& art_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
+  SDL_Surface* surface_ = nullptr;        // offscreen: ours
+  SDL_Surface* windowSurface_ = nullptr;  // a software window's: SDL's
   SDL_Renderer* renderer_ = nullptr;
+  bool keepsPicture_ = false;  // the target holds the last frame until painted over
+  FrameRecord frame_, shownFrame_;
+  bool shown_ = false;  // shownFrame_ is what the target (or window) shows
+  std::vector<SDL_Rect> changes_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<StaticLayer> scenery_;
   std::vector<Queued> queue_;  // kept from frame to frame, as is their room

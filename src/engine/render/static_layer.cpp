@@ -64,11 +64,11 @@ size_t StaticLayer::draw(const std::vector<Drawable*>& queue, World& world, Pain
     painted_ = false;
   }
   if (count > 0 && steadyFrames_ >= kSteady) {
-    if (painted_ && copy(view)) return count;
+    if (painted_ && copy(view, painter)) return count;
     paint(queue, count, world, painter, view, background);
-    if (copy(view)) return count;
+    if (copy(view, painter)) return count;
   }
-  clearTo(renderer_, background);
+  painter.clear(background);
   return 0;
 }
 
@@ -87,6 +87,10 @@ void StaticLayer::paint(const std::vector<Drawable*>& queue, size_t count, World
   margin_ = {std::round(screen.x / 2), std::round(screen.y / 2)};
   paintedView_ = view.worldToScreen;
   painted_ = true;
+  ++version_;
+  // Painted at once into the texture, whatever the frame is being drawn into.
+  FrameRecord* record = painter.recording();
+  painter.record(nullptr);
   View shifted = view;
   shifted.worldToScreen = Affine::translation(margin_) * view.worldToScreen;
   shifted.screen = size;
@@ -98,9 +102,10 @@ void StaticLayer::paint(const std::vector<Drawable*>& queue, size_t count, World
   painter.flush();
   SDL_SetRenderTarget(renderer_, nullptr);
   painter.begin(screen, &world.log());
+  painter.record(record);
 }
 
-bool StaticLayer::copy(const View& view) {
+bool StaticLayer::copy(const View& view, Painter& painter) {
   const Affine& now = view.worldToScreen;
   // Only a camera that slid keeps the picture: a zoom or a turn paints it again.
   const Affine& then = paintedView_;
@@ -110,7 +115,8 @@ bool StaticLayer::copy(const View& view) {
   if (x < 0 || y < 0 || x + view.screen.x > size_.x || y + view.screen.y > size_.y) return false;
   const SDL_Rect from{static_cast<int>(x), static_cast<int>(y), static_cast<int>(view.screen.x),
                       static_cast<int>(view.screen.y)};
-  return SDL_RenderCopy(renderer_, texture_, &from, nullptr) == 0;
+  painter.copyFrame(texture_, version_, &from);
+  return true;
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class StaticLayer {
   bool sameLooks(const std::vector<Drawable*>& queue, size_t count) const;
   void paint(const std::vector<Drawable*>& queue, size_t count, World& world, Painter& painter,
              const View& view, Color background);
-  bool copy(const View& view);
+  bool copy(const View& view, Painter& painter);
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
@@ -59,6 +59,7 @@ class StaticLayer {
   Color background_{};
   std::vector<Look> looks_;
   int steadyFrames_ = 0;  // frames the layer has looked the same, up to kSteady
+  uint32_t version_ = 0;  // paintings of the texture so far
 };
 
 }  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/render/frame_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// More changed regions than this are painted as their bounds.
+constexpr size_t kMostRegions = 8;
+// A change covering more of the frame than this is painted whole.
+constexpr double kWholeFrameShare = 0.5;
+constexpr uint32_t kNoMatch = UINT32_MAX;
+
+bool empty(const SDL_Rect& r) {
+  return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The whole pixels a box of floats reaches, one more each way for rounding.
+SDL_Rect reach(float left, float top, float right, float bottom) {
+  const int x0 = static_cast<int>(std::floor(left)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+  const int x1 = static_cast<int>(std::ceil(right)) + 1,
+            y1 = static_cast<int>(std::ceil(bottom)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Adds r to the regions, merging it with those it meets.
+void addRegion(std::vector<SDL_Rect>& regions, SDL_Rect r) {
+  if (empty(r)) return;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < regions.size(); ++i)
+      if (meet(regions[i], r)) {
+        r = unite(r, regions[i]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+  }
+  regions.push_back(r);
+}
+
+}  // namespace
+
+void FrameRecord::clear(int width, int height) {
+  width_ = width;
+  height_ = height;
+  calls_.clear();
+  vertices_.clear();
+  rects_.clear();
+  groups_.clear();
+  beginGroup(nullptr);
+}
+
+void FrameRecord::beginGroup(const void* key) {
+  if (!groups_.empty() && groups_.back().callCount == 0) {
+    groups_.back().key = key;
+    return;
+  }
+  groups_.push_back({key, static_cast<uint32_t>(calls_.size()), 0, {0, 0, 0, 0}});
+}
+
+void FrameRecord::add(const DrawCall& call, const SDL_Rect& pixels) {
+  calls_.push_back(call);
+  Group& g = groups_.back();
+  ++g.callCount;
+  const SDL_Rect frame{0, 0, width_, height_};
+  SDL_Rect inside{};
+  if (SDL_IntersectRect(&pixels, &frame, &inside)) g.bounds = unite(g.bounds, inside);
+}
+
+void FrameRecord::clearTo(SDL_Color colour) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Clear;
+  c.color = colour;
+  add(c, {0, 0, width_, height_});
+}
+
+void FrameRecord::triangles(const SDL_Vertex* vertices, int count, bool blend) {
+  if (count <= 0) return;
+  DrawCall c;
+  c.kind = DrawCall::Kind::Triangles;
+  c.blend = blend;
+  c.first = static_cast<uint32_t>(vertices_.size());
+  c.count = static_cast<uint32_t>(count);
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, vertices[i].position.x);
+    right = std::max(right, vertices[i].position.x);
+    top = std::min(top, vertices[i].position.y);
+    bottom = std::max(bottom, vertices[i].position.y);
+  }
+  add(c, reach(left, top, right, bottom));
+}
+
+void FrameRecord::rects(const SDL_Rect* rects, int count, SDL_Color colour, bool blend) {
+  if (count <= 0) return;
+  DrawCall c;
+  c.kind = DrawCall::Kind::Rects;
+  c.blend = blend;
+  c.color = colour;
+  c.first = static_cast<uint32_t>(rects_.size());
+  c.count = static_cast<uint32_t>(count);
+  rects_.insert(rects_.end(), rects, rects + count);
+  SDL_Rect bounds{};
+  for (int i = 0; i < count; ++i) bounds = unite(bounds, rects[i]);
+  add(c, bounds);
+}
+
+void FrameRecord::copy(SDL_Texture* texture, uint32_t version, const SDL_Rect* source,
+                       const SDL_FRect& target, SDL_Color modulation, float degrees,
+                       SDL_FPoint pivot) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Copy;
+  c.texture = texture;
+  c.textureVersion = version;
+  c.color = modulation;
+  if (source) c.source = *source;
+  c.target = target;
+  c.turned = degrees != 0;
+  c.degrees = degrees;
+  c.pivot = pivot;
+  SDL_Rect pixels = reach(target.x, target.y, target.x + target.w, target.y + target.h);
+  if (c.turned) {
+    // Turned round its pivot, the box stays within the circle through its far corner.
+    const float px = target.x + pivot.x, py = target.y + pivot.y;
+    const float r =
+        std::hypot(std::max(pivot.x, target.w - pivot.x), std::max(pivot.y, target.h - pivot.y));
+    pixels = reach(px - r, py - r, px + r, py + r);
+  }
+  add(c, pixels);
+}
+
+bool FrameRecord::sameGroup(const Group& a, const FrameRecord& other, const Group& b) const {
+  if (a.callCount != b.callCount || !sameRect(a.bounds, b.bounds)) return false;
+  for (uint32_t i = 0; i < a.callCount; ++i) {
+    const DrawCall& x = calls_[a.firstCall + i];
+    const DrawCall& y = other.calls_[b.firstCall + i];
+    if (x.kind != y.kind || x.blend != y.blend || !sameColor(x.color, y.color) ||
+        x.count != y.count)
+      return false;
+    switch (x.kind) {
+      case DrawCall::Kind::Clear:
+        break;
+      case DrawCall::Kind::Triangles:
+        if (std::memcmp(&vertices_[x.first], &other.vertices_[y.first],
+                        x.count * sizeof(SDL_Vertex)) != 0)
+          return false;
+        break;
+      case DrawCall::Kind::Rects:
+        if (std::memcmp(&rects_[x.first], &other.rects_[y.first], x.count * sizeof(SDL_Rect)) != 0)
+          return false;
+        break;
+      case DrawCall::Kind::Copy:
+        if (x.texture != y.texture || x.textureVersion != y.textureVersion ||
+            !sameRect(x.source, y.source) || x.turned != y.turned || x.degrees != y.degrees ||
+            x.target.x != y.target.x || x.target.y != y.target.y || x.target.w != y.target.w ||
+            x.target.h != y.target.h || x.pivot.x != y.pivot.x || x.pivot.y != y.pivot.y)
+          return false;
+        break;
+    }
+  }
+  return true;
+}
+
+void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& out) const {
+  out.clear();
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (before.width_ != width_ || before.height_ != height_) {
+    out.push_back(whole);
+    return;
+  }
+  index_.clear();
+  for (uint32_t i = 0; i < before.groups_.size(); ++i) {
+    auto [it, fresh] = index_.emplace(before.groups_[i].key, i);
+    if (!fresh) it->second = kNoMatch;  // a key drawn twice matches neither
+  }
+  std::vector<bool> kept(before.groups_.size(), false);
+  uint32_t latest = 0;  // the latest earlier place of a group kept so far
+  bool anyKept = false;
+  for (const Group& g : groups_) {
+    if (g.callCount == 0) continue;
+    auto it = index_.find(g.key);
+    const uint32_t was = it == index_.end() ? kNoMatch : it->second;
+    if (was != kNoMatch && sameGroup(g, before, before.groups_[was]) &&
+        (!anyKept || was > latest)) {
+      kept[was] = true;
+      latest = was;
+      anyKept = true;
+      continue;
+    }
+    // New, changed or drawn in another order: its pixels now and before.
+    addRegion(out, g.bounds);
+    if (was != kNoMatch) {
+      addRegion(out, before.groups_[was].bounds);
+      kept[was] = true;
+    }
+  }
+  for (size_t i = 0; i < before.groups_.size(); ++i)
+    if (!kept[i]) addRegion(out, before.groups_[i].bounds);
+  double area = 0;
+  SDL_Rect bounds{};
+  for (const SDL_Rect& r : out) {
+    area += static_cast<double>(r.w) * r.h;
+    bounds = unite(bounds, r);
+  }
+  if (area > kWholeFrameShare * width_ * height_) {
+    out.assign(1, whole);
+  } else if (out.size() > kMostRegions) {
+    out.assign(1, bounds);
+  }
+}
+
+void FrameRecord::send(SDL_Renderer* renderer, const DrawCall& c, const SDL_Rect* clip) const {
+  switch (c.kind) {
+    case DrawCall::Kind::Clear:
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      // A clear ignores the clip: inside one, the region is filled instead.
+      if (clip)
+        SDL_RenderFillRect(renderer, clip);
+      else
+        SDL_RenderClear(renderer);
+      break;
+    case DrawCall::Kind::Triangles:
+      SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(renderer, nullptr, &vertices_[c.first], static_cast<int>(c.count), nullptr,
+                         0);
+      break;
+    case DrawCall::Kind::Rects:
+      SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRects(renderer, &rects_[c.first], static_cast<int>(c.count));
+      break;
+    case DrawCall::Kind::Copy: {
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
+      if (c.turned) {
+        SDL_RenderCopyExF(renderer, c.texture, source, &c.target, c.degrees, &c.pivot,
+                          SDL_FLIP_NONE);
+      } else {
+        const SDL_Rect target{static_cast<int>(c.target.x), static_cast<int>(c.target.y),
+                              static_cast<int>(c.target.w), static_cast<int>(c.target.h)};
+        SDL_RenderCopy(renderer, c.texture, source, &target);
+      }
+      break;
+    }
+  }
+}
+
+void FrameRecord::replay(SDL_Renderer* renderer) const {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  for (const DrawCall& c : calls_) send(renderer, c, nullptr);
+}
+
+void FrameRecord::replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const {
+  for (const SDL_Rect& region : regions) {
+    if (region.x == 0 && region.y == 0 && region.w >= width_ && region.h >= height_) {
+      replay(renderer);
+      continue;
+    }
+    SDL_RenderSetClipRect(renderer, &region);
+    for (const Group& g : groups_) {
+      if (g.callCount == 0 || !meet(g.bounds, region)) continue;
+      for (uint32_t i = 0; i < g.callCount; ++i) send(renderer, calls_[g.firstCall + i], &region);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine
