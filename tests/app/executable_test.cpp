@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -72,6 +74,11 @@ TEST(Executable, StatsCountThePresentInTheDrawing) {
   support::ScopedEnv display("DISPLAY", ":tetherfight-none");
   support::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   support::ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
+  // A window's video start leaves D-Bus holding what it allocated at exit: the
+  // sanitizer build excuses that library alone.
+  const std::filesystem::path excused = folder / "lsan.supp";
+  std::ofstream(excused) << "leak:libdbus-1.so\n";
+  support::ScopedEnv leaks("LSAN_OPTIONS", ("suppressions=" + excused.string()).c_str());
   support::GameRun run =
       support::runGame({"--scene", "1multiplayer5", "--frames", "20", "--stats", "--software",
                         "--profile", (folder / "profile.db").string()});
