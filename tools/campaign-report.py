@@ -175,6 +175,12 @@ def print_totals(rows, last):
     for lv in marks:
         v = reach.get(lv, [])
         print(f"| {lv} | {len(v)}/{len(seeds)} | {med(v)} ({min(v, default=0)}..{max(v, default=0)}) |")
+    levels = level_stats(rows)
+    run = worst = 0
+    for lv in sorted(levels):
+        run = run + 1 if 100 * levels[lv]["won"] / levels[lv]["n"] < 45 else 0
+        worst = max(worst, run)
+    print(f"\nlongest run of levels won under 45 % of their fights: {worst}")
     capped = sum(r["result"] == "capped" for r in rows)
     stuck = sum(r["stuck"] for r in rows)
     astray = sum(r["astray"] for r in rows)
@@ -197,6 +203,31 @@ def print_economy(rows):
                     held[c].append(int(first[c + "_after"]))
         if held:
             print(f"| {lv} | " + " | ".join(med(held[c]) for c in CURRENCIES) + " |")
+    # What each currency held is worth in levels of its income (what fights,
+    # rewards and the wheel paid, averaged over the levels played).
+    gained = defaultdict(int)
+    for fights in (sorted((x for x in rows if x["seed"] == seed), key=lambda x: x["fight"])
+                   for seed in seeds):
+        for prev, cur in zip(fights, fights[1:]):
+            for c in CURRENCIES:
+                gained[c] += max(0, int(cur[c + "_before"]) - int(prev[c + "_after"]))
+                gained[c] += max(0, int(cur[c + "_after"]) - int(cur[c + "_before"]))
+    levels_played = len(seeds) * max(1, max(r["level"] for r in rows if r["kind"] == "story"))
+    per_level = {c: gained[c] / levels_played for c in CURRENCIES}
+    print("\n| held, in levels of income | " + " | ".join(CURRENCIES) + " |")
+    print("|---|" + "---|" * len(CURRENCIES))
+    print("| income a level | " + " | ".join(f"{per_level[c]:.0f}" for c in CURRENCIES) + " |")
+    for lv in (24, 40, 60, 80, 100):
+        held = defaultdict(list)
+        for fights in seeds.values():
+            first = next((r for r in fights if r["level"] == lv), None)
+            if first:
+                for c in CURRENCIES:
+                    held[c].append(int(first[c + "_after"]))
+        if held:
+            print(f"| at {lv} | " + " | ".join(
+                f"{statistics.median(held[c]) / per_level[c]:.1f}" if per_level[c] else "-"
+                for c in CURRENCIES) + " |")
     first_tier2 = []
     for seed, fights in seeds.items():
         level = None
@@ -210,7 +241,10 @@ def print_economy(rows):
           f"first at level median {med(got)} (latest {max(got, default=0)})")
     # Feature use per stretch of 20 levels, counted over seeds.
     stretches = defaultdict(lambda: defaultdict(set))
+    last = max(r["level"] for r in rows if r["kind"] == "story")
     for r in rows:
+        if r["level"] > last:  # the side fight after the last victory
+            continue
         stretch = (r["level"] - 1) // 20
         for cell in (r["bought"], r["fight_gave"]):
             for name, _ in names(cell):
@@ -223,6 +257,28 @@ def print_economy(rows):
     for feature in FEATURES:
         print(f"| {feature} | " + " | ".join(
             f"{len(stretches[s][feature])}/{nseeds}" for s in sorted(stretches)) + " |")
+
+
+def fights_to(rows):
+    """Level → median over seeds of the story fights it took to win it."""
+    reach = defaultdict(list)
+    for fights in story_by_seed(rows).values():
+        for r in fights:
+            if r["result"] == "won":
+                reach[r["level"]].append(r["story_fight"])
+    return {lv: statistics.median(v) for lv, v in reach.items()}
+
+
+def print_against(rows, other):
+    mine, theirs = fights_to(rows), fights_to(other)
+    common = sorted(set(mine) & set(theirs))
+    ratios = {lv: mine[lv] / theirs[lv] for lv in common}
+    worst = max(ratios, key=ratios.get)
+    print("\n| won level | story fights here | there | ratio |")
+    print("|---|---|---|---|")
+    for lv in [lv for lv in (5, 10, 17, 24, 40, 60, 80, 100) if lv in ratios] + [worst]:
+        print(f"| {lv} | {mine[lv]:.0f} | {theirs[lv]:.0f} | {ratios[lv]:.2f} |")
+    print(f"(the highest ratio, at level {worst})")
 
 
 def plot(rows, levels, out):
@@ -288,6 +344,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--per-level", action="store_true")
     ap.add_argument("--plot", metavar="DIR")
+    ap.add_argument("--against", metavar="CSV", action="append",
+                    help="another campaign's rows: the story fights to each level, against it")
     ap.add_argument("csv", nargs="+")
     args = ap.parse_args()
     rows = read(args.csv)
@@ -301,6 +359,8 @@ def main():
     print_sides(rows)
     print_totals(rows, last)
     print_economy(rows)
+    if args.against:
+        print_against(rows, read(args.against))
     if args.plot:
         plot(rows, levels, args.plot)
 

@@ -20,6 +20,7 @@ constexpr int kCraftPages = 3;
 constexpr double kIncomeWeight = 0.2;  // of the newest visit in the average gem income
 constexpr double kSaveVisits = 8;      // visits of gem income a shop weapon is saved for
 constexpr int kSkillBasePrice = 30, kSkillPricePerLevel = 2;
+constexpr int kRunesPerLevel = 2;  // a rune upgrade costs this many runes per weapon level
 
 // The menu leaves a button untagged while what it buys cannot be paid.
 bool payable(const engine::Object* button) {
@@ -79,6 +80,7 @@ void MenuSpender::visit() {
   const int day = runtime_.world().clock().dayOfMonth();
   rewards.spinWheel(gemsKeptForShop(), day == spunOnDay_ ? 0 : 1);
   spunOnDay_ = day;
+  upgradeWeapon();
   craftRunes();
   upgradeWeapon();
   buySkins();
@@ -212,16 +214,26 @@ void MenuSpender::craftWeapon() {
 
 void MenuSpender::craftRunes() {
   engine::World& world = runtime_.world();
+  engine::Store& store = runtime_.store();
+  const std::string record = store.getString(store.getString(game::keys::kWeapon));
+  const int level = record.empty() ? 0 : game::WeaponRecord(record).number(game::kLevelField);
+  const int runesNeeded = kRunesPerLevel * std::max(level, 1);  // the next rune upgrade's price
   tap("b_items");
   tap("b_craft");
   for (int page = 0; page < kCraftPages; ++page, tap("b_craftListR")) {
     for (const engine::ObjectRef& card : world.findAllWithTag("CraftItem")) {
-      if (!shownRecipe(runtime_, *card, true)) continue;
+      engine::Component* recipe = shownRecipe(runtime_, *card, true);
+      if (!recipe) continue;
+      // Scrolls are spent at once; a rune is made only while the next upgrade lacks it.
+      const std::string resource = game::textField(*recipe, "identificator");
+      const bool scroll = resource == game::keys::kScrollUpgrade;
       tap(card.get());
-      const int runes =
-          tapWhilePayable(runtime_, [&] { return world.tryFind("b_craftItem").get(); });
-      crafted_ += runes;
-      visit_.insert(visit_.end(), runes, "craft-rune");
+      const int made = tapWhilePayable(runtime_, [&]() -> engine::Object* {
+        if (!scroll && store.getInt(resource) >= runesNeeded) return nullptr;
+        return world.tryFind("b_craftItem").get();
+      });
+      crafted_ += made;
+      visit_.insert(visit_.end(), made, scroll ? "craft-scroll" : "craft-rune");
     }
   }
 }

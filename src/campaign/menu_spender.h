@@ -13,9 +13,10 @@
 //      gems for a stronger shop weapon the player will soon afford (its
 //      price within eight visits' gem income);
 //   5. spin the wheel: free when due, and once a day for gems it can spare;
-//   6. craft runes while their cards can be paid;
-//   7. upgrade the equipped weapon with the rune it holds most of while the
+//   6. upgrade the equipped weapon with the rune it holds most of while the
 //      upgrade can be paid, then with every upgrade scroll it holds;
+//   7. craft upgrade scrolls while their card can be paid, and a rune only
+//      while the next rune upgrade lacks it; then upgrade again;
 //   8. buy the next skin of the catalogue (each gives more health than the
 //      one before) while its gold can be paid; buying wears it.
 // Every purchase and reward is named in the visit's list (takeVisit()).
