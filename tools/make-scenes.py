@@ -6,10 +6,10 @@
 - the five shared arena layouts (assets/scenes/parts/arenas/arenaN.json), each
   hosting a survival scene "NSurvival" and the three multiplayer-style scenes
   "Nmultiplayer1v1", "Nmultiplayer5" and "Nmultiplayer5nw";
-- the bot templates (assets/templates/fighter/bot_*.json): the hero's body with
-  a bot brain and one kind of outfitting on its "_BodyMain". A copy of a
-  template can only add components to its root, so these repeat the hero's
-  body; run this again after changing assets/templates/fighter/hero.json.
+- the bot templates (assets/templates/fighter/bot_*.json): copies of the
+  computer fighter (assets/templates/fighter/bot.json, the hero's body) with
+  their full health and, on their "_BodyMain", a bot brain and one kind of
+  outfitting;
 - its entries in assets/scenes/scenes.json (other entries are kept).
 
 Rebalance by editing the tables (ARENAS, STORY, SHARED) and running this again.
@@ -889,18 +889,10 @@ def arena_scene(n, sh, mode):
 # --- bot templates -----------------------------------------------------------
 
 def bot_templates():
-    with open(os.path.join(ASSETS, "templates", "fighter", "hero.json"), encoding="utf-8") as f:
-        hero = json.loads(strip_comments(f.read()))
     for name, (about, extra, hp) in BOT_TEMPLATES.items():
-        bot = json.loads(json.dumps(hero))
-        bot["name"] = "Enemy"
-        stats = next(c for c in bot["components"] if c["type"] == "Stats")
-        stats["hp"] = stats["maxHp"] = hp
-        body = next(c for c in bot["children"] if c["name"] == "_BodyMain")
-        for comp in body["components"]:
-            if comp["type"] == "Controll":
-                comp["bot"] = True
-        body["components"] += json.loads(json.dumps(extra))
+        bot = {"template": "fighter/bot", "name": "Enemy",
+               "set": {"Stats.maxHp": hp, "Stats.hp": hp},
+               "add": {"_BodyMain": json.loads(json.dumps(extra))}}
         words, line, header = about.split(), "", []
         for w in words:
             if len(line) + len(w) + 1 > 90:
@@ -908,7 +900,7 @@ def bot_templates():
                 line = w
             else:
                 line = (line + " " + w).strip()
-        header += [line, "The body is the hero's (assets/templates/fighter/hero.json)."]
+        header += [line, "The body is the hero's (assets/templates/fighter/bot.json copies it)."]
         write(f"templates/fighter/{name}.json", header, bot)
 
 

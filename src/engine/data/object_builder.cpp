@@ -71,6 +71,10 @@ bool ObjectBuilder::readName(const json& j, const DataPlace& at, std::string& na
 void ObjectBuilder::unknownKey(const std::string& key, const DataPlace& at) {
   if (key == "set")
     report_.error(at, "\"set\" changes the fields of a copy and goes with \"template\"");
+  else if (key == "add")
+    report_.error(at,
+                  "\"add\" puts components on the children of a copy and goes with "
+                  "\"template\"");
   else
     report_.error(at, "unknown key \"" + key + "\"; an object takes " + kObjectKeys);
 }
@@ -121,6 +125,8 @@ ObjectRef ObjectBuilder::buildInstance(const json& j, const DataPlace& at, Objec
     if (key == "name" || key == "template" || key == "components" || key == "children") continue;
     if (key == "set") {
       if (!broken) applyOverrides(*root, value, here.key("set"), scope);
+    } else if (key == "add") {
+      if (!broken) addToChildren(*root, value, here.key("add"), scope);
     } else if (!applyProperty(*root, key, value, here.key(key))) {
       unknownKey(key, here.key(key));
     }
@@ -273,28 +279,9 @@ void ObjectBuilder::applyOverrides(Object& root, const json& set, const DataPlac
     DataPlace keyAt = at.key(key);
     const size_t slash = key.rfind('/');
     const std::string last = slash == std::string::npos ? key : key.substr(slash + 1);
-    Object* target = &root;
-    std::string walked = at.object;
-    if (slash != std::string::npos) {
-      for (const std::string& part : split(key.substr(0, slash), '/')) {
-        int count = 0;
-        Object* next = nullptr;
-        for (const ObjectRef& c : target->children())
-          if (Object* child = c.get(); child && child->name() == part && count++ == 0) next = child;
-        if (count != 1) {
-          keyAt.object = walked;
-          report_.error(keyAt, count == 0 ? "\"" + walked + "\" has no child \"" + part + "\""
-                                          : "\"" + walked + "\" has " + std::to_string(count) +
-                                                " children named \"" + part + "\"");
-          target = nullptr;
-          break;
-        }
-        target = next;
-        walked += "/" + part;
-      }
-    }
+    Object* target =
+        slash == std::string::npos ? &root : namedDescendant(root, key.substr(0, slash), keyAt);
     if (!target) continue;
-    keyAt.object = walked;
     const size_t dot = last.find('.');
     if (dot == std::string::npos) {
       if (!applyProperty(*target, last, value, keyAt))
@@ -306,6 +293,46 @@ void ObjectBuilder::applyOverrides(Object& root, const json& set, const DataPlac
     if (Component* c = overrideTarget(*target, last.substr(0, dot), keyAt))
       fillField(*c, last.substr(dot + 1), value, keyAt, scope);
   }
+}
+
+void ObjectBuilder::addToChildren(Object& root, const json& add, const DataPlace& at, int scope) {
+  if (!add.is_object()) {
+    report_.error(at, "expected {\"Child/Path\": [components...], ...}, got " + shown(add));
+    return;
+  }
+  for (const auto& [path, list] : add.items()) {
+    DataPlace keyAt = at.key(path);
+    Object* target = namedDescendant(root, path, keyAt);
+    if (!target) continue;
+    if (!list.is_array()) {
+      report_.error(keyAt,
+                    "expected a list of components [{\"type\": ...}, ...], got " + shown(list));
+      continue;
+    }
+    for (size_t i = 0; i < list.size(); ++i) addComponent(*target, list[i], keyAt.index(i), scope);
+  }
+}
+
+Object* ObjectBuilder::namedDescendant(Object& root, const std::string& path, DataPlace& at) {
+  Object* target = &root;
+  std::string walked = at.object;
+  for (const std::string& part : split(path, '/')) {
+    int count = 0;
+    Object* next = nullptr;
+    for (const ObjectRef& c : target->children())
+      if (Object* child = c.get(); child && child->name() == part && count++ == 0) next = child;
+    if (count != 1) {
+      at.object = walked;
+      report_.error(at, count == 0 ? "\"" + walked + "\" has no child \"" + part + "\""
+                                   : "\"" + walked + "\" has " + std::to_string(count) +
+                                         " children named \"" + part + "\"");
+      return nullptr;
+    }
+    target = next;
+    walked += "/" + part;
+  }
+  at.object = walked;
+  return target;
 }
 
 // "Body" is the first component of that type, "Body[1]" the second.

@@ -50,6 +50,11 @@ class ObjectBuilder {
   void addComponent(Object& o, const json& c, const DataPlace& at, int scope);
   void addChildren(ObjectRef o, const json& j, const DataPlace& at, int scope, bool asTemplate);
   void applyOverrides(Object& root, const json& set, const DataPlace& at, int scope);
+  // "add": {"Child/Path": [components...]} puts components on named children of a copy.
+  void addToChildren(Object& root, const json& add, const DataPlace& at, int scope);
+  // The descendant a "Child/Path" names, or nullptr with the fault reported;
+  // at.object becomes the path walked.
+  Object* namedDescendant(Object& root, const std::string& path, DataPlace& at);
   Component* overrideTarget(Object& o, const std::string& typeSpec, const DataPlace& at);
   void fillField(Component& c, std::string_view name, const json& value, const DataPlace& at,
                  int scope);

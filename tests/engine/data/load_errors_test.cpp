@@ -146,6 +146,18 @@ const std::vector<ErrorCase>& cases() {
                 R"(assets/scenes/s.json: objects[0].set["Body/Marker.value"]: object "F/Body", component Marker, field "value": expected a whole number, got "x")",
                 R"(assets/scenes/s.json: objects[0].set["Body/Marker[x].value"]: object "F/Body": "Marker[x]" should be a component type, or Type[n] for the n-th one counting from 0)"},
                true},
+              {"components added to children that are not there, or that are no components",
+               R"({"objects": [{"template": "fighter/t", "name": "F", "add": {
+           "Bdy": [{"type": "Marker"}], "Body": {"type": "Marker"}, "Body/Tip": [7]}},
+           {"template": "fighter/t", "name": "G", "add": []}, {"name": "H", "add": {}}]})",
+               {{"templates/fighter/t.json",
+                 R"({"children": [{"name": "Body", "children": [{"name": "Tip"}]}]})"}},
+               {R"(assets/scenes/s.json: objects[0].add.Bdy: object "F": "F" has no child "Bdy")",
+                R"(assets/scenes/s.json: objects[0].add.Body: object "F/Body": expected a list of components [{"type": ...}, ...], got {"type":"Marker"})",
+                R"(assets/scenes/s.json: objects[0].add["Body/Tip"][0]: object "F/Body/Tip": expected a component such as {"type": "Body", ...}, got 7)",
+                R"(assets/scenes/s.json: objects[1].add: object "G": expected {"Child/Path": [components...], ...}, got [])",
+                R"(assets/scenes/s.json: objects[2].add: object "H": "add" puts components on the children of a copy and goes with "template")"},
+               true},
           };
   return all;
 }

@@ -200,6 +200,31 @@ TEST_F(LoaderTest, TemplateReferencesPointAtKeptTemplatesAndCopiesPointIntoThems
   EXPECT_EQ(inCopy.spawn, spark.ref());
 }
 
+TEST_F(LoaderTest, ACopyPutsComponentsOnNamedChildrenAfterTheirOwn) {
+  assets.write({
+      {"templates/fighter/hero.json",
+       R"({"name": "Hero", "children": [{"name": "_BodyMain", "children": [{"name": "Arm"}],
+           "components": [{"type": "Marker", "value": 1}]}]})"},
+      {"templates/fighter/bot.json",
+       R"({"template": "fighter/hero", "name": "Bot",
+           "add": {"_BodyMain": [{"type": "Gear", "target": "_BodyMain/Arm"},
+                                 {"type": "Marker", "value": 2}]},
+           "set": {"_BodyMain/Marker[1].value": 3}})"},
+  });
+  support::Harness h(1, assets.root());
+  auto result = build(h, R"([{"template": "fighter/bot", "name": "B1"},
+                             {"template": "fighter/hero", "name": "H1"}])");
+  ASSERT_TRUE(result.ok()) << result.text();
+  Object& body = at(h.find("B1"), "_BodyMain");
+  ASSERT_EQ(body.components().size(), 3u);
+  const auto markers = body.getAll<Marker>();
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0]->value, 1);
+  EXPECT_EQ(markers[1]->value, 3) << "set reaches what add put there";
+  EXPECT_EQ(body.require<Gear>().target, at(body, "Arm").ref()) << "paths are the copy's own";
+  EXPECT_EQ(at(h.find("H1"), "_BodyMain").components().size(), 1u) << "the template is untouched";
+}
+
 TEST_F(LoaderTest, CopiesOfTemplatesTakeTheirChangesAndKeepTheirOwnReferences) {
   assets.write({
       {"templates/fighter/hero.json",
