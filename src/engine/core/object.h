@@ -134,7 +134,8 @@ class Object {
   bool template_ = false;
   bool destroying_ = false;
   bool keepAlive_ = false;
-  uint64_t serial_ = 0;  // creation order within the world
+  bool destroyQueued_ = false;  // goes at this frame's end
+  uint64_t serial_ = 0;         // creation order within the world
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};

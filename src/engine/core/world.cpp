@@ -216,6 +216,7 @@ void World::destroy(ObjectRef object, float delay) {
     delayedDestroys_.push_back({delay, object});
     return;
   }
+  object->destroyQueued_ = true;
   destroyQueue_.push_back(object);
 }
 
@@ -306,6 +307,12 @@ int World::totalFailures() const {
   return total;
 }
 
+bool World::leaving(const Object& o) {
+  for (const Object* p = &o; p; p = p->parentObject())
+    if (p->destroyQueued_) return true;
+  return false;
+}
+
 void World::runStarts() {
   if (toStart_.empty()) return;
   // Two lists that trade places keep their room: no allocation per frame.
@@ -314,7 +321,9 @@ void World::runStarts() {
   startBatch_.swap(toStart_);
   for (size_t i = 0; i < startBatch_.size(); ++i) {
     Component* c = startBatch_[i];
-    if (!c || c->started_ || c->destroying_) continue;
+    // Destroyed in the frame it was made (a window the first start removes):
+    // it goes without ever starting.
+    if (!c || c->started_ || c->destroying_ || leaving(*c->object_)) continue;
     if (!c->isLive()) {
       toStart_.push_back(c);  // starts when first shown or enabled
       continue;

@@ -170,6 +170,8 @@ class World {
   void activateTree(Object& o);
   void deactivateTree(Object& o);
   void wake(Component& c);
+  // Queued for destruction, or below an object that is: on its way out.
+  static bool leaving(const Object& o);
   void runStarts();
   void runPhase(unsigned hook);
   void runTimers();

@@ -2,8 +2,8 @@
 // The login calendar on the window "WeekReward": once per day of the month it
 // steps its day counter (1..11, then 1 again) and offers that day's reward,
 // the daily bundle on most days and a weapon chest on days 5 and 10. On the
-// very first start the menu removes the window at the end of the frame: the
-// day still counts as shown, and the next day opens on day 2.
+// very first start the menu removes the window before it starts: that day
+// takes no step, and the next day opens on day 1.
 #include "engine/core/component.h"
 
 namespace game {

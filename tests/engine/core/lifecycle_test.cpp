@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "world_fixture.h"
 
 using testing_components::Counter;
@@ -26,6 +28,24 @@ TEST_F(WorldTest, HooksRunInFrameOrder) {
   world.destroy(o.ref());
   world.frame(0.0f);
   EXPECT_EQ(take(), (std::vector<std::string>{"r.update", "r.late", "r.disable", "r.destroy"}));
+}
+
+TEST_F(WorldTest, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  auto& window = make("window");
+  window.add<Recorder>().label = "w";
+  make("part", window.ref()).add<Recorder>().label = "p";
+  auto& other = make("other");
+  other.add<Recorder>().label = "o";
+  const engine::ObjectRef ref = window.ref();
+  world.destroy(ref);  // as another component's awake would
+  take();
+  world.frame(0.0f);
+  const auto lines = take();
+  for (const char* never : {"w.start", "p.start"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), never), 0) << never;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "o.start"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "w.destroy"), 1);
+  EXPECT_FALSE(ref.get());
 }
 
 TEST_F(WorldTest, HiddenObjectsSleepAndStartWhenShown) {

@@ -81,6 +81,18 @@ class WeekTest : public RewardTest {
   }
 };
 
+TEST_F(WeekTest, TheFirstStartTakesNoCalendarStepSoTheNextDayOpensOnDayOne) {
+  load("MainMenu");  // a fresh profile: the first start removes the calendar
+  EXPECT_FALSE(h.world().tryFind("WeekReward"));
+  EXPECT_EQ(store().getInt(keys::kDayNum2), 0);
+  EXPECT_EQ(store().getInt(keys::kWeekDay4), 0);
+  h.clock().set(onDay(3, 15));
+  load("MainMenu");
+  ASSERT_TRUE(h.world().tryFind("WeekReward"));
+  EXPECT_EQ(store().getInt(keys::kDayNum2), 1);
+  EXPECT_EQ(plate(1), (engine::Color{0, 1, 0, 1}));
+}
+
 TEST_F(WeekTest, OnDayElevenThePlatesOneToNineAreYellowAndTodayGreen) {
   openOnDay(11);
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(plate(n), (engine::Color{1, 1, 0, 1})) << n;
