@@ -127,16 +127,21 @@ TEST_F(MenuTest, TheArrowsGoRoundStorySurvivalAndTraining) {
   existingProfile();
   store().setString(game::keys::kStoryLevel, "5");
   openMenu();
+  // Whichever card is shown stands where the story card stood at the start.
+  const engine::Vec3 shown = h.find("storyCard").position();
   press("b_arrowLeft");
   EXPECT_EQ(menu().storeModeNum, 2);
   EXPECT_EQ(menu().sceneNameLoad, "TrainingRoom");
   EXPECT_EQ(h.find("storyView").localPosition().y, -100);
+  expectAt(h.find("trainingCard"), shown);
   press("b_arrowRight");
   EXPECT_EQ(menu().storeModeNum, 0);
   EXPECT_EQ(menu().sceneNameLoad, "5");
+  expectAt(h.find("storyCard"), shown);
   press("b_arrowRight");
   EXPECT_EQ(menu().storeModeNum, 1);
   EXPECT_EQ(h.find("storyView").localPosition().y, -200);
+  expectAt(h.find("survivalCard"), shown);
   const std::string survival = menu().sceneNameLoad;
   ASSERT_EQ(survival.size(), std::string("1Survival").size());
   EXPECT_TRUE(survival[0] >= '1' && survival[0] <= '5') << survival;
