@@ -38,6 +38,7 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "app/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -21,11 +25,41 @@ void read(const nlohmann::json& j, const char* key, T& out, const std::string& f
   }
 }
 
+// A settings file that cannot be read is no damage: the file stays as it is.
+struct UnreadableFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The whole file, opened only when it is a regular file: a FIFO or a device
+// in its place would block the start or never end.
+std::string contents(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw UnreadableFile(name + ": cannot read the settings file");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw UnreadableFile(name + ": not a regular file");
+  }
+  std::string bytes;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      ::close(fd);
+      throw UnreadableFile(name + ": cannot read the settings file");
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
 nlohmann::json parse(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the settings file");
+  const std::string bytes = contents(file);
   try {
-    nlohmann::json j = nlohmann::json::parse(in);
+    nlohmann::json j = nlohmann::json::parse(bytes);
     if (!j.is_object()) throw std::runtime_error(file.string() + ": expected an object");
     return j;
   } catch (const nlohmann::json::exception& e) {
@@ -33,14 +67,28 @@ nlohmann::json parse(const std::filesystem::path& file) {
   }
 }
 
+// A side of the window in whole pixels within the bounds a window can take;
+// anything else (3.7, 1e30, text) is the file's fault.
+void readSide(const nlohmann::json& w, const char* key, int least, int& out,
+              const std::string& name) {
+  if (!w.contains(key)) return;
+  const nlohmann::json& v = w.at(key);
+  const std::string where = name + ": \"window\": \"" + key + "\": ";
+  if (!v.is_number_integer()) throw std::runtime_error(where + "expected a whole number");
+  const double side = v.get<double>();
+  if (side < least || side > kMaxWindowSide)
+    throw std::runtime_error(where + "must be from " + std::to_string(least) + " to " +
+                             std::to_string(kMaxWindowSide));
+  out = static_cast<int>(side);
+}
+
 void readWindow(const nlohmann::json& j, Settings& s, const std::string& name) {
   if (!j.contains("window")) return;
   const nlohmann::json& w = j["window"];
-  read(w, "width", s.windowWidth, name);
-  read(w, "height", s.windowHeight, name);
+  if (!w.is_object()) throw std::runtime_error(name + ": \"window\": expected an object");
+  readSide(w, "width", kMinWindowWidth, s.windowWidth, name);
+  readSide(w, "height", kMinWindowHeight, s.windowHeight, name);
   read(w, "fullscreen", s.fullscreen, name);
-  if (s.windowWidth < 1 || s.windowHeight < 1)
-    throw std::runtime_error(name + ": \"window\": the size must be at least 1 by 1");
 }
 
 // Every action and key name is checked here, so a bad one is the file's fault.
@@ -78,12 +126,14 @@ Settings loadSettings(const std::filesystem::path& file) {
 
 std::string applyUserSettings(Settings& settings, const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
   Settings changed = settings;
   try {
     const nlohmann::json j = parse(file);
     readWindow(j, changed, file.string());
     readKeys(j, changed, file.string());
+  } catch (const UnreadableFile& e) {
+    return std::string(e.what()) + "; playing with the default settings";
   } catch (const std::runtime_error& e) {
     const std::string kept = engine::keepDamagedFile(file.string(), ec);
     return std::string(e.what()) + "; playing with the default settings" +

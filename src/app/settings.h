@@ -12,6 +12,12 @@
 
 namespace app {
 
+// The window sizes a settings file may ask for, in pixels; the window cannot
+// be made smaller either, so a size the game remembers is always one of them.
+inline constexpr int kMinWindowWidth = 320;
+inline constexpr int kMinWindowHeight = 200;
+inline constexpr int kMaxWindowSide = 16384;
+
 struct Settings {
   int windowWidth = 1280;
   int windowHeight = 720;
@@ -32,8 +38,10 @@ Settings loadSettings(const std::filesystem::path& file);
 
 // The player's settings over the shipped ones: window size, fullscreen and
 // keys. A missing file changes nothing. A damaged one (bad JSON, a wrong kind
-// of value, an unknown key name) changes nothing either: it is kept aside as
-// <file>.damaged-<date> and the returned line says so; empty when all is well.
+// of value, a window size out of bounds, an unknown key name) changes nothing
+// either: it is kept aside as <file>.damaged-<date> and the returned line says
+// so. One that cannot be read (no permission, not a regular file) is left
+// where it is, with its line. Empty when all is well.
 std::string applyUserSettings(Settings& settings, const std::filesystem::path& file);
 
 // Writes the player's part of settings to file (its folder made when

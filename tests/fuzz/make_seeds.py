@@ -5,7 +5,8 @@ OUT/scene_loader: every scene, part and template file; OUT/weapon_record: a
 plain record of every weapon, a crafted one with an upgrade increment;
 OUT/profile_open: an empty file, a fresh profile and one after a fight,
 written by GAME (the tetherfight executable), and that one with a
-write-ahead log holding one more commit."""
+write-ahead log holding one more commit; OUT/settings_json: the shipped
+settings and a player's file with a window and keys."""
 import re
 import shutil
 import sqlite3
@@ -59,11 +60,19 @@ def profile_open(out, game):
         (out / 'after_fight_with_wal').write_bytes(with_wal)
 
 
+def settings_json(out):
+    shutil.copyfile(ASSETS / 'settings.json', out / 'shipped')
+    (out / 'player').write_text(
+        '{"window": {"width": 1000, "height": 600, "fullscreen": true},\n'
+        ' "keys": {"drop": ["Q", "Left Shift"], "pause": ["Escape"]}}\n')
+
+
 def main():
     out, game = Path(sys.argv[1]), sys.argv[2]
     scene_loader(fresh(out / 'scene_loader'))
     weapon_record(fresh(out / 'weapon_record'))
     profile_open(fresh(out / 'profile_open'), game)
+    settings_json(fresh(out / 'settings_json'))
 
 
 if __name__ == '__main__':
