@@ -27,12 +27,19 @@ void TextField::describe(TypeBuilder<TextField>& b) {
 
 void TextField::type(std::string_view utf8) {
   size_t length = utf8Length(text_);
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (!continuesCharacter(utf8[i])) {
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t codePoint = 0;
+    const size_t bytes = validCharacterLength(utf8.substr(i), codePoint);
+    if (bytes == 0) {  // not UTF-8: the byte is dropped
+      ++i;
+      continue;
+    }
+    if (!isControlCharacter(codePoint)) {
       if (maxLength > 0 && length >= static_cast<size_t>(maxLength)) return;
       ++length;
+      text_.append(utf8.substr(i, bytes));
     }
-    text_.push_back(utf8[i]);
+    i += bytes;
   }
 }
 

@@ -3,7 +3,8 @@
 // inside a box, with a blinking caret while it has the focus. It needs a
 // Collider2D on its object: a touch that the point hit test finds on it
 // focuses it (and starts the system's text input); typed text is appended up
-// to maxLength characters, Backspace takes off one character, and Enter or a
+// to maxLength characters (well-formed UTF-8 only, control characters left
+// out), Backspace takes off one character, and Enter or a
 // touch anywhere else commits: `operation` is called by name on `target`
 // with the text. Input routes all of this (TextFocus); the field keeps the text.
 #include <string>
@@ -33,7 +34,8 @@ class TextField : public Drawable {
   void setText(std::string text) { text_ = std::move(text); }
   bool focused() const { return focused_.value; }
 
-  // Appends as many of the characters as the limit leaves room for.
+  // Appends as many of the characters as the limit leaves room for; bytes
+  // that are not UTF-8 and control characters are dropped.
   void type(std::string_view utf8);
   void backspace();
   // Sends operation(text) to target; nothing without an operation. A missing

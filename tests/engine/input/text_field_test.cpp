@@ -118,6 +118,38 @@ TEST_F(TextFields, TypingStopsAtMaxLengthCharactersAndBackspaceTakesWholeCharact
   }
 }
 
+// Only well-formed UTF-8 is typed, control characters are left out, and the
+// limit counts characters: a name is never more than 4 bytes a character.
+TEST_F(TextFields, OnlyWellFormedPrintableCharactersAreTypedAndCounted) {
+  struct Case {
+    const char* title;
+    std::string typed, expected;
+  };
+  std::string emoji25;
+  for (int i = 0; i < 25; ++i) emoji25 += "\xF0\x9F\x98\x80";
+  const Case cases[] = {
+      {"lone continuation bytes", std::string(5000, '\x80') + "ok", "ok"},
+      {"C0 controls and DEL", "a\x01\tb\x7F\nc\x1B", "abc"},
+      {"a C1 control", "a\xC2\x85z", "az"},
+      {"bytes no character begins with", "\xFF\xFE\xF8x", "x"},
+      {"an overlong slash", "\xC0\xAFx", "x"},
+      {"a surrogate", "\xED\xA0\x80x", "x"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80x", "x"},
+      {"a character cut short", "x\xE2\x82", "x"},
+      {"a lead byte before a whole character", "\xE2\xC3\xA9", "\xC3\xA9"},
+      {"four-byte characters count one each", emoji25, emoji25.substr(0, 80)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    name->maxLength = 20;
+    name->setText("");
+    tapField();
+    type(c.typed);
+    EXPECT_EQ(name->text(), c.expected);
+    key(SDL_SCANCODE_KP_ENTER);
+  }
+}
+
 TEST_F(TextFields, ATouchAnywhereElseCommitsAndAnotherFieldTakesTheFocus) {
   ObjectRef buttonObject = element("b_canvas", "topLeft", {20, -20}, {20, 20});
   buttonObject->add<engine::CanvasButton>();
