@@ -81,6 +81,10 @@ Runtime::Runtime(const RuntimeConfig& config)
   // Frame order of the modules: input first, then the host's answers, then
   // physics in the fixed steps, and drawing last.
   world_->addModule(input_);
+  menuFocus_ = std::make_unique<MenuFocus>(
+      input_, loadMenuFocusConfig(catalog_.assetRoot() / "menu_focus.json"),
+      [this] { return host_->blocksInput(); });
+  world_->addModule(*menuFocus_);
   world_->addModule(*hostModule_);
   world_->addModule(physics_);
   world_->addModule(*audioModule_);
@@ -93,9 +97,12 @@ Runtime::Runtime(const RuntimeConfig& config)
     renderer_ = std::make_unique<engine::Renderer>(config.width, config.height, art_);
   if (renderer_) {
     renderModule_ = std::make_unique<engine::RenderModule>(*renderer_);
-    // The host's cards cover everything, screenshots included.
-    renderModule_->setOverlay(
-        [this](engine::Renderer& r) { adOverlay_.paint(r.painter(), host_->overlay()); });
+    // The focus ring over the frame; the host's cards cover everything,
+    // screenshots included.
+    renderModule_->setOverlay([this](engine::Renderer& r) {
+      menuFocus_->paint(r);
+      adOverlay_.paint(r.painter(), host_->overlay());
+    });
     world_->addModule(*renderModule_);
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/ad_overlay_painter.h"
+#include "app/menu_focus.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/sound_bank.h"
@@ -62,6 +63,7 @@ class Runtime {
   engine::Store& store() { return *store_; }
   engine::Log& log() { return log_; }
   engine::Input& input() { return input_; }
+  MenuFocus& menuFocus() { return *menuFocus_; }
   engine::PhysicsWorld& physics() { return physics_; }
   engine::SimulatedHost& host() { return *host_; }
   engine::Platform& platform() { return *platform_; }
@@ -81,6 +83,7 @@ class Runtime {
   std::unique_ptr<engine::World> world_;
   engine::SceneCatalog catalog_;
   engine::Input input_;
+  std::unique_ptr<MenuFocus> menuFocus_;
   std::unique_ptr<engine::SimulatedHost> host_;
   std::unique_ptr<engine::HostModule> hostModule_;
   std::unique_ptr<engine::Platform> platform_;

@@ -1,46 +1,15 @@
 // The first story level is for newcomers: the hero steered only with the
-// keys, the simplest way a new player fights (fly to the place the lesson's
-// arrow marks, Space past the opponent's word, pick up the weapon lying at
-// hand, run at the opponent, then go round in circles so the weapon swings),
-// wins it.
+// keys, the simplest way a new player fights (support::newcomerWish), wins it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "game/fight/controll.h"
-#include "game/fight/weapon_main.h"
-#include "game/opponents/bot_brain.h"
 #include "game/profile/first_start.h"
 #include "support/harness.h"
+#include "support/newcomer_pilot.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kMaxFrames = 60 * 180;             // three minutes
-constexpr float kCloseIn = 3.5f;                 // m: near enough to start circling
-constexpr float kTurn = 0.15f;                   // s per eighth of a circle
-constexpr engine::Vec2 kMarkedPlace{-20, 3.5f};  // where the lesson's arrow points
-
-engine::Object* opponent(engine::World& world) {
-  for (const engine::ObjectRef& root : world.roots()) {
-    engine::Object* body = root->child("_BodyMain");
-    if (body && body->activeInHierarchy() && body->get<game::BOT>()) return body;
-  }
-  return nullptr;
-}
-
-engine::Object* nearestFreeWeapon(engine::World& world, const engine::Object& body) {
-  engine::Object* best = nullptr;
-  for (const engine::ObjectRef& ref : world.findAllWithTag("WeaponFree")) {
-    engine::Object* w = ref.get();
-    if (!w || w->require<game::WeaponMain>().player) continue;
-    if (!best || engine::distance(w->position(), body.position()) <
-                     engine::distance(best->position(), body.position()))
-      best = w;
-  }
-  return best;
-}
+constexpr int kMaxFrames = 60 * 180;  // three minutes
 
 void press(engine::Input& input, engine::Vec2 d) {
   input.injectKey(SDL_SCANCODE_RIGHT, d.x > 0.3f);
@@ -57,28 +26,9 @@ TEST(FirstLevel, IsWonWithTheArrowKeysAlone) {
     ASSERT_TRUE(h.load("1"));
     bool won = false;
     for (int i = 0; i < kMaxFrames && !won; ++i) {
-      engine::ObjectRef hero = h.world().tryFind("HERO");
-      engine::Object* body = hero ? hero->child("_BodyMain") : nullptr;
-      engine::Object* enemy = opponent(h.world());
-      engine::Object* weapon = nullptr;
-      if (body && !body->require<game::Controll>().weapon)
-        weapon = nearestFreeWeapon(h.world(), *body);
-      h.input().injectKey(SDL_SCANCODE_SPACE, h.world().tryFind("tapToContin") && i % 2 == 0);
-      if (body && h.world().tryFind("ARROW_move")) {
-        const engine::Vec2 d = kMarkedPlace - body->position().xy();
-        press(h.input(), d * (1 / std::max(d.length(), 1e-3f)));
-      } else if (body && weapon) {
-        const engine::Vec2 d = (weapon->position() - body->position()).xy();
-        press(h.input(), d * (1 / std::max(d.length(), 1e-3f)));
-      } else if (body && enemy) {
-        const engine::Vec2 d = (enemy->position() - body->position()).xy();
-        if (d.length() > kCloseIn) {
-          press(h.input(), d * (1 / d.length()));
-        } else {
-          const float a = std::floor(static_cast<float>(i) * kFrame / kTurn) * 0.785398f;
-          press(h.input(), {std::cos(a), std::sin(a)});
-        }
-      }
+      const support::PilotWish wish = support::newcomerWish(h.world(), i);
+      h.input().injectKey(SDL_SCANCODE_SPACE, wish.pressOn);
+      press(h.input(), wish.direction);
       h.step(1, kFrame);
       won = static_cast<bool>(h.world().tryFind("victoryMainPrefab"));
     }

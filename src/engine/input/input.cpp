@@ -19,6 +19,14 @@ namespace engine {
 
 static_assert(kKeyReturn == SDL_SCANCODE_RETURN && kKeyEscape == SDL_SCANCODE_ESCAPE &&
               kKeyBackspace == SDL_SCANCODE_BACKSPACE && kKeySpace == SDL_SCANCODE_SPACE);
+static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadB == SDL_CONTROLLER_BUTTON_B &&
+              kPadStart == SDL_CONTROLLER_BUTTON_START &&
+              kPadLeftShoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              kPadRightShoulder == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
+              kPadUp == SDL_CONTROLLER_BUTTON_DPAD_UP &&
+              kPadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
+              kPadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT &&
+              kPadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 
 Input::Event Input::event(Event::Kind kind, int64_t touch, Vec2 position) {
   Event e;
@@ -56,6 +64,22 @@ void Input::injectSecondary(bool down) {
   Event e = event(Event::Secondary);
   e.down = down;
   queue_.push_back(e);
+}
+
+void Input::injectPadButton(PadButton button, bool down) {
+  Event e = event(Event::PadButton);
+  e.code = button;
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void Input::injectStick(Vec2 deflection) {
+  for (int axis : {0, 1}) {
+    Event s = event(Event::Stick);
+    s.code = axis;
+    s.value = std::clamp(axis == 0 ? deflection.x : deflection.y, -1.0f, 1.0f);
+    queue_.push_back(s);
+  }
 }
 
 void Input::injectWheel(float notches) {
@@ -191,6 +215,7 @@ void Input::beginFrame(World& world) {
   focusLost_ = false;
   padPause_ = false;
   pressed_.clear();
+  padPressed_.clear();
   partsStale_ = true;
   textFocus_.refresh();
   std::vector<Event> events;
@@ -285,8 +310,11 @@ void Input::apply(World& world, const Event& e) {
       (e.code == 0 ? stick_.x : stick_.y) = e.value;
       return;
     case Event::PadButton:
-      if (e.code == SDL_CONTROLLER_BUTTON_A) padDrop_ = e.down;
-      if (e.code == SDL_CONTROLLER_BUTTON_START && e.down) padPause_ = true;
+      if (e.code == kPadA) padDrop_ = e.down;
+      // B is "back": in a fight it pauses as Start does, in the menu it closes
+      // the newest window as Esc does.
+      if ((e.code == kPadStart || e.code == kPadB) && e.down) padPause_ = true;
+      if (e.down) padPressed_.insert(e.code);
       return;
     case Event::LostFocus:
       held_.clear();

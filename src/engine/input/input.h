@@ -12,7 +12,8 @@
 // Axes "Horizontal" and "Vertical" (-1..1, up positive) add up the joystick,
 // the steering keys (KeyBindings: arrows and WASD unless the settings say
 // otherwise), and a game controller's left stick. The drop key and the
-// controller's A button count as the right mouse button.
+// controller's A button count as the right mouse button; the controller's
+// Start and B count as the pause key (Esc).
 //
 // Typed text (SDL_TEXTINPUT), Backspace (with its key repeats) and Enter go
 // to the TextField that has the focus (TextFocus); a touch that begins on a
@@ -65,6 +66,9 @@ class Input : public Module {
   void injectSecondary(bool down);
   // Text as the system's text input hands it over (UTF-8).
   void injectText(std::string utf8);
+  // A game controller's button or left stick, as its SDL events would be.
+  void injectPadButton(PadButton button, bool down);
+  void injectStick(Vec2 deflection);  // -1..1 each way, y growing downwards
   // Mouse-wheel notches, positive away from the player (scrolls up).
   void injectWheel(float notches);
   // An axis forced to a value (the autoplay brain, tests) until cleared.
@@ -99,6 +103,10 @@ class Input : public Module {
   float axis(std::string_view name) const;
   bool keyHeld(Key key) const { return held_.count(key) != 0; }
   bool keyPressed(Key key) const { return pressed_.count(key) != 0; }
+  // In the frame a game controller's button went down.
+  bool padPressed(PadButton button) const { return padPressed_.count(button) != 0; }
+  // The left stick as it stands, before the dead zone (y grows downwards).
+  Vec2 stick() const { return stick_; }
 
   // The drawn frame's size; taken from the world's RenderModule each frame
   // when there is one, else what was set here (1280x720 at first).
@@ -176,6 +184,7 @@ class Input : public Module {
   KeyBindings bindings_;
   std::set<int> held_;
   std::set<int> pressed_;
+  std::set<int> padPressed_;
   Vec2 stick_;
   std::map<std::string, float, std::less<>> overrides_;
   Vec2 screen_{1280, 720};

@@ -16,7 +16,7 @@ bool continuePressed(engine::World& w) {
   const auto* input = w.module<engine::Input>();
   if (!input) return false;
   return input->touchBegan() || input->keyPressed(engine::kKeySpace) ||
-         input->keyPressed(engine::kKeyReturn);
+         input->keyPressed(engine::kKeyReturn) || input->padPressed(engine::kPadA);
 }
 
 bool steering(engine::World& w) {

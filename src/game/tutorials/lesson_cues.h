@@ -9,7 +9,7 @@
 namespace game::lesson {
 
 // A touch of the scene began this frame (a click on desktop), or Space or
-// Enter was pressed: what a waiting hint takes as "go on".
+// Enter or a gamepad's A was pressed: what a waiting hint takes as "go on".
 bool continuePressed(engine::World& w);
 // The player is steering: a touch held anywhere, or a steering axis (the
 // joystick, the arrow keys) off its rest.
