@@ -84,6 +84,16 @@ void answerEndWindows(app::Runtime& runtime, bool watchAds, FightRecord& record)
   engine::World& world = runtime.world();
   engine::Store& store = runtime.store();
   for (int i = 0; i < kLongestWindowFrames; ++i) {
+    // A hero who falls in the moment of victory is still offered a revive,
+    // and the fight waits behind the offer.
+    if (world.timeScale() == 0 && !runtime.host().blocksInput()) {
+      engine::Object* answer =
+          visibleButton(runtime, watchAds ? "b_receiveRevive" : "b_notNeedRevive");
+      if (answer && tapObject(runtime, answer)) {
+        record.taken.push_back(watchAds ? "revive-video" : "revive-declined");
+        continue;
+      }
+    }
     if (engine::ObjectRef chest = world.tryFind("ChestOpenInGame(Clone)")) {
       engine::Object* equip = visibleButton(runtime, "b_equip", chest.get());
       engine::Object* close = visibleButton(runtime, "b_destroyParent", chest.get());

@@ -104,9 +104,12 @@ void Stats::DoDamage(float d, float stunCoef) {
     const bool hero = object().name() == kHero;
     if (chanceRevive > roll) {
       Revive();
-    } else if (hero && requireMainConfig(w).StoryMode && chanceRev == 0) {
+    } else if (hero && requireMainConfig(w).StoryMode && !requireMainConfig(w).gameEnd &&
+               chanceRev == 0) {
       // Considered once per fight; the hero waits at 0 whether or not the
-      // offer opens, and the next hit is lethal.
+      // offer opens, and the next hit is lethal. Once the fight is decided
+      // there is nothing to revive for: an offer then would pause the game
+      // under the end panel or the bonus chest, out of the player's reach.
       chanceRev = 1;
       const int level = engine::parseInt(w.store().getString(keys::kStoryLevel));
       if (firstOpponentHealth(requireMainConfig(w)) < level * kOfferPerLevel + kOfferBase)

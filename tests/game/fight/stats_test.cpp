@@ -108,6 +108,7 @@ struct OfferCase {
   float opponentHp;
   bool opponentDead;
   bool offer;
+  bool won = false;  // the fight was decided before the hero fell
 };
 
 TEST_F(StatsTest, ReviveOfferInAStoryLevelDependsOnTheFirstOpponentsHealth) {
@@ -115,6 +116,7 @@ TEST_F(StatsTest, ReviveOfferInAStoryLevelDependsOnTheFirstOpponentsHealth) {
       {"weak opponent", 23, false, true},
       {"strong opponent", 23.2f, false, false},
       {"opponent already dead", 100, true, true},
+      {"fight already won", 23, false, false, true},
   };
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,8 +136,16 @@ TEST_F(StatsTest, ReviveOfferInAStoryLevelDependsOnTheFirstOpponentsHealth) {
       config->players[1] = config->players[0];
     }
 
+    config->gameEnd = c.won;
     m.hero.stats->DoDamage(150, 1);
+    config->gameEnd = true;  // the defeat's panel is the controller's business
     EXPECT_EQ(offer.calls, c.offer ? 1 : 0);
+    if (c.won) {
+      // No offer and no wait: the won fight's hero simply falls.
+      EXPECT_EQ(m.hero.stats->sendMetr, 1);
+      steps();
+      continue;
+    }
     EXPECT_EQ(m.hero.stats->hp, 0);
     EXPECT_EQ(m.hero.stats->chanceRev, 1);
     EXPECT_EQ(m.hero.stats->sendMetr, 0);
@@ -163,6 +173,7 @@ TEST_F(StatsTest, AnUnrepairedEntryOfADestroyedOpponentCountsAsTheDownedHero) {
   m.enemy.stats->DoDamage(1000, 1);
   steps();
   ASSERT_FALSE(config->players[1]);
+  config->gameEnd = false;  // the fight goes on: the last opponent is still to come
   m.hero.stats->DoDamage(150, 1);
   EXPECT_EQ(offer.calls, 1);
 }
