@@ -4,6 +4,7 @@
 #include "engine/render/text_label.h"
 #include "game/chests/chest_anim_open.h"
 #include "game/host/ombrel_manager.h"
+#include "game/profile/calendar_days.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 
@@ -26,8 +27,9 @@ void dailyRewardOnButton::startStep() {
     price->require<engine::TextLabel>().text = std::to_string(priceGems);
     return;
   }
-  curDay = w.clock().dayOfMonth();
-  if (w.store().getInt(prefsName) == curDay) w.destroy(object().ref());
+  const engine::LocalTime today = w.clock().now();
+  curDay = today.day;
+  if (!isNewDay(w.store(), prefsName, today)) w.destroy(object().ref());
 }
 
 void dailyRewardOnButton::update() {
@@ -61,7 +63,7 @@ void dailyRewardOnButton::ButtonPress() {
 void dailyRewardOnButton::GetReward() {
   engine::World& w = world();
   // Gem-priced buttons have no key: they keep no day.
-  if (!prefsName.empty()) w.store().setInt(prefsName, curDay);
+  if (!prefsName.empty()) markDay(w.store(), prefsName, w.clock().now());
   if (chestType != 0 && ChestOpen.get()) {
     ChestAnimOpen& opening = chestAtCamera(w, ChestOpen);
     opening.chestType = chestType;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/chests/chest_anim_open.h"
+#include "game/profile/calendar_days.h"
 #include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
 
@@ -26,15 +27,13 @@ void weeklyReward::start() {
   engine::World& w = world();
   engine::Store& store = w.store();
   day = store.getInt(keys::kDayNum2);
-  const int today = w.clock().dayOfMonth();
-  // Only the day of the month is kept: the same day of a later month counts
-  // as already shown.
-  if (today == store.getInt(keys::kWeekDay4)) {
+  const engine::LocalTime today = w.clock().now();
+  if (!isNewDay(store, keys::kWeekDay4, today)) {
     w.destroy(object().ref());
     return;
   }
   object().setPosition({0, 0, 0});
-  store.setInt(keys::kWeekDay4, today);
+  markDay(store, keys::kWeekDay4, today);
   day = day >= kLastDay ? 1 : day + 1;
   store.setInt(keys::kDayNum2, day);
   for (int n = 1; n <= kYellowPlatesUpTo && n < day; ++n) plate(w, n).color = kPast;

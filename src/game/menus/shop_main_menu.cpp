@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "game/profile/calendar_days.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_collector.h"
 
@@ -16,8 +17,8 @@ constexpr int kRareFrom = 15;   // slots 3 and 4 from here to the last weapon
 void ShopMainMenu::awake() {
   engine::World& w = world();
   engine::Store& store = w.store();
-  const int day = w.clock().dayOfMonth();
-  if (day != store.getInt(keys::kWeaponChange)) {
+  const engine::LocalTime today = w.clock().now();
+  if (isNewDay(store, keys::kWeaponChange, today)) {
     const int size =
         static_cast<int>(w.find("_WeaponCollector")->require<WeaponCollector>().Weapons.size());
     engine::Random& random = w.random();
@@ -25,8 +26,8 @@ void ShopMainMenu::awake() {
     store.setInt(keys::kWeaponShop2, random.range(kSecondFrom, size));
     store.setInt(keys::kWeaponShop3, random.range(kRareFrom, size));
     store.setInt(keys::kWeaponShop4, random.range(kRareFrom, size));
+    markDay(store, keys::kWeaponChange, today);
   }
-  store.setInt(keys::kWeaponChange, day);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 
 namespace {
 
+constexpr int kHoursAheadAtMost = 24;  // a free spin is never further away than this
 constexpr float kSpinSeconds = 2.5f;
 constexpr float kResultSeconds = 2.5f;
 constexpr float kDegreesPerSecond = 1500;
@@ -35,7 +36,14 @@ void Spin::start() {
   const engine::LocalTime now = w.clock().now();
   if (store.getString(keys::kSpine).empty())
     store.setString(keys::kSpine, engine::formatStamp(now));
-  const auto next = engine::parseStamp(store.getString(keys::kSpine));
+  auto next = engine::parseStamp(store.getString(keys::kSpine));
+  // A stamp more than a day ahead was written by a clock set wrong (a year
+  // before 2000 reads back a century later): the spin is due, the stamp is
+  // rewritten, and the wheel is never locked for years.
+  if (next && *next > engine::addHours(now, kHoursAheadAtMost)) {
+    store.setString(keys::kSpine, engine::formatStamp(now));
+    next = now;
+  }
   // A stamp that does not read back (a damaged profile) must not lock the
   // wheel: the free spin is due, and taking it writes a good stamp. Stamps
   // keep whole seconds while the clock runs on, so their own second is later.

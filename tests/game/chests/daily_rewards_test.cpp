@@ -7,8 +7,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/chests/chest_anim_open.h"
+#include "game/chests/daily_reward_on_button.h"
 #include "game/chests/weekly_reward.h"
 #include "game/menus/menu.h"
+#include "game/profile/calendar_days.h"
 #include "reward_fixture.h"
 
 namespace {
@@ -27,6 +29,7 @@ engine::LocalTime onDay(int month, int day) {
 struct CalendarCase {
   const char* what;
   int dayNum2, weekDay4;  // stored
+  int weekDate;           // stored yyyymmdd beside "weekDay4"; 0: a profile from before it
   engine::LocalTime now;
   bool shown;
   int day;  // "dayNum2" afterwards
@@ -34,11 +37,12 @@ struct CalendarCase {
 
 class CalendarTest : public RewardTest, public ::testing::WithParamInterface<CalendarCase> {};
 
-TEST_P(CalendarTest, StepsOncePerDayOfTheMonth) {
+TEST_P(CalendarTest, StepsOnceOnEachDateLaterThanTheLastOneSeen) {
   const CalendarCase& c = GetParam();
   existingProfile();
   store().setInt(keys::kDayNum2, c.dayNum2);
   store().setInt(keys::kWeekDay4, c.weekDay4);
+  if (c.weekDate != 0) store().setInt(game::dateKey(keys::kWeekDay4), c.weekDate);
   h.clock().set(c.now);
   load("MainMenu");
   engine::Object* window = h.world().tryFind("WeekReward").get();
@@ -56,15 +60,21 @@ TEST_P(CalendarTest, StepsOncePerDayOfTheMonth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, CalendarTest,
-    ::testing::Values(CalendarCase{"firstStep", 0, 0, onDay(3, 14), true, 1},
-                      CalendarCase{"nextDay", 1, 13, onDay(3, 14), true, 2},
-                      CalendarCase{"chestDay", 4, 13, onDay(3, 14), true, 5},
-                      CalendarCase{"lastDay", 10, 13, onDay(3, 14), true, 11},
-                      CalendarCase{"dayElevenBackToOne", 11, 13, onDay(3, 14), true, 1},
-                      CalendarCase{"aWeekAway", 6, 7, onDay(3, 14), true, 7},
-                      CalendarCase{"newMonth", 3, 31, onDay(4, 1), true, 4},
-                      CalendarCase{"sameDay", 3, 14, onDay(3, 14), false, 3},
-                      CalendarCase{"sameDayNextMonth", 3, 14, onDay(4, 14), false, 3}),
+    ::testing::Values(CalendarCase{"firstStep", 0, 0, 0, onDay(3, 14), true, 1},
+                      CalendarCase{"nextDay", 1, 13, 20260313, onDay(3, 14), true, 2},
+                      CalendarCase{"chestDay", 4, 13, 20260313, onDay(3, 14), true, 5},
+                      CalendarCase{"lastDay", 10, 13, 20260313, onDay(3, 14), true, 11},
+                      CalendarCase{"dayElevenBackToOne", 11, 13, 20260313, onDay(3, 14), true, 1},
+                      CalendarCase{"aWeekAway", 6, 7, 20260307, onDay(3, 14), true, 7},
+                      CalendarCase{"newMonth", 3, 31, 20260331, onDay(4, 1), true, 4},
+                      CalendarCase{"sameDay", 3, 14, 20260314, onDay(3, 14), false, 3},
+                      CalendarCase{"sameDayNextMonth", 3, 14, 20260314, onDay(4, 14), true, 4},
+                      CalendarCase{"sameDayNextYear", 3, 14, 20250314, onDay(3, 14), true, 4},
+                      CalendarCase{"clockMovedBackADay", 3, 15, 20260315, onDay(3, 14), false, 3},
+                      CalendarCase{"clockMovedBackAMonth", 3, 14, 20260414, onDay(3, 14), false, 3},
+                      CalendarCase{"beforeTheDateWasKeptNewDay", 3, 13, 0, onDay(3, 14), true, 4},
+                      CalendarCase{"beforeTheDateWasKeptSameDay", 3, 14, 0, onDay(3, 14), false,
+                                   3}),
     [](const ::testing::TestParamInfo<CalendarCase>& p) { return std::string(p.param.what); });
 
 class WeekTest : public RewardTest {
@@ -74,6 +84,7 @@ class WeekTest : public RewardTest {
     existingProfile();
     store().setInt(keys::kDayNum2, day - 1);
     store().setInt(keys::kWeekDay4, today() - 1);
+    store().setInt(game::dateKey(keys::kWeekDay4), game::dateNumber(kToday) - 1);
     load("MainMenu");
   }
   engine::Color plate(int n) {
@@ -149,6 +160,46 @@ TEST_F(RewardTest, TheDailyBundlePaysOncePerDay) {
   load("MainMenu");
   EXPECT_FALSE(h.world().tryFind("dailyBundle"));
   EXPECT_EQ(store().getInt(keys::kGold), paid);
+}
+
+// The clock moved back and forth between two days grants nothing again; a
+// later date does, the same day of a later month too.
+TEST_F(RewardTest, AMovedClockGrantsNothingAndEveryLaterDateIsANewDay) {
+  existingProfile();
+  store().setInt(keys::kWeekDay4, 13);
+  store().setInt(keys::kDailyRew5, 13);
+  const char* const holders[] = {"dailyWeaponChest", "dailyResourceChest", "dailyRunesChest",
+                                 "dailyGemChest"};
+  struct Visit {
+    engine::LocalTime at;
+    bool newDay;
+  };
+  const Visit visits[] = {
+      {{2026, 3, 14, 10, 0, 0}, true},  {{2026, 3, 13, 10, 0, 0}, false},
+      {{2026, 3, 14, 18, 0, 0}, false}, {{2026, 3, 13, 10, 0, 0}, false},
+      {{2026, 3, 15, 9, 0, 0}, true},   {{2026, 4, 15, 9, 0, 0}, true},
+      {{2026, 3, 16, 9, 0, 0}, false},  {{2026, 4, 15, 23, 0, 0}, false},
+      {{2027, 1, 2, 9, 0, 0}, true},
+  };
+  int calendarDay = store().getInt(keys::kDayNum2);
+  for (const Visit& v : visits) {
+    SCOPED_TRACE(engine::formatStamp(v.at));
+    h.clock().set(v.at);
+    for (std::string_view slot : keys::kWeaponShopSlots) store().setInt(slot, 3);
+    const int gold = store().getInt(keys::kGold);
+    load("MainMenu");
+    EXPECT_EQ(static_cast<bool>(h.world().tryFind("WeekReward")), v.newDay);
+    calendarDay += v.newDay ? 1 : 0;
+    EXPECT_EQ(store().getInt(keys::kDayNum2), calendarDay);
+    EXPECT_EQ(store().getInt(keys::kGold) > gold, v.newDay) << "the daily bundle";
+    EXPECT_EQ(store().getInt(keys::kWeaponShop3) != 3, v.newDay) << "the shop's offers (15 and on)";
+    for (const char* holder : holders) {
+      engine::Object* button = chestButton(holder);
+      EXPECT_EQ(button != nullptr, v.newDay) << holder;
+      if (button) button->require<game::dailyRewardOnButton>().GetReward();
+    }
+    h.step(2);
+  }
 }
 
 TEST_F(RewardTest, AWindowTakesTheTouchesItsButtonsMiss) {

@@ -86,6 +86,32 @@ TEST_F(WheelTest, ADamagedFreeSpinTimeOffersTheSpinAndTakingItWritesAGoodOne) {
   EXPECT_LT(wheel().timer, 0);
 }
 
+// A stamp more than a day ahead was written by a clock set wrong: a clock
+// before 2000 writes a year that reads back a century on, and a stored
+// "99123123595959" would lock the spin for decades. Either is due at once.
+TEST_F(WheelTest, AFreeSpinTimeMoreThanADayAheadIsDueAndRewritten) {
+  struct Case {
+    const char* stamp;
+    LocalTime now;
+    bool offered;
+  };
+  for (const Case& c : {Case{"99123123595959", {2026, 5, 1, 10, 0, 0}, true},
+                        Case{"70010100000000", {1970, 1, 1, 0, 0, 0}, true},
+                        Case{"26050209595959", {2026, 5, 1, 10, 0, 0}, false},
+                        Case{"26050210000100", {2026, 5, 1, 10, 0, 0}, true}}) {
+    SCOPED_TRACE(c.stamp);
+    existingProfile();
+    store().setString(kSpine, c.stamp);
+    openAt(c.now);
+    EXPECT_EQ(freeSpinOffered(), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(store().getString(kSpine), formatStamp(c.now));
+    } else {
+      EXPECT_EQ(store().getString(kSpine), c.stamp);
+    }
+  }
+}
+
 TEST_F(WheelTest, ASpinShowsItsPrizeAfterTwoAndAHalfSecondsAndFreesTheButtonsAfterFive) {
   existingProfile();
   store().setInt(game::keys::kGem, 12);
