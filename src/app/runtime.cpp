@@ -77,6 +77,13 @@ Runtime::Runtime(const RuntimeConfig& config)
     engine::FontLibrary::shared().useFolder(catalog_.assetRoot() / "fonts");
   if (hasFolder(catalog_.assetRoot() / "art"))
     art_.loadDirectory((catalog_.assetRoot() / "art").string());
+  // An asset folder with its own art and sounds names only what they hold.
+  engine::AssetIds ids;
+  if (hasFolder(catalog_.assetRoot() / "art"))
+    ids.art = [this](std::string_view id) { return art_.find(id) != nullptr; };
+  if (hasFolder(catalog_.assetRoot() / "sounds"))
+    ids.sound = [this](std::string_view id) { return sounds_->find(id) != nullptr; };
+  catalog_.setAssetIds(std::move(ids));
 
   // Frame order of the modules: input first, then the host's answers, then
   // physics in the fixed steps, and drawing last.

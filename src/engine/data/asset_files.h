@@ -2,12 +2,22 @@
 // The data files under one asset folder, each read and parsed once and kept:
 // validating a scene and then building it read the same documents.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/data/json_file.h"
 
 namespace engine {
+
+// Whether an art id or a sound name is one the game holds. The loader asks
+// of every one a scene or template names, so a wrong one is refused at load
+// with its place; a check left empty lets every name through.
+struct AssetIds {
+  std::function<bool(std::string_view)> art;
+  std::function<bool(std::string_view)> sound;
+};
 
 class AssetFiles {
  public:
@@ -21,7 +31,11 @@ class AssetFiles {
   // e.g. "assets/scenes/sandbox.json".
   std::string display(const std::string& relative) const;
 
+  void setIds(AssetIds ids) { ids_ = std::move(ids); }
+  const AssetIds& ids() const { return ids_; }
+
  private:
+  AssetIds ids_;
   std::filesystem::path root_;
   std::string rootName_;
   std::map<std::string, JsonFile, std::less<>> files_;

@@ -406,7 +406,26 @@ void ObjectBuilder::fillField(Component& c, std::string_view name, const json& v
     if (!readValue(f->kind, address, value, error, item))
       report_.error(item >= 0 ? at.index(static_cast<size_t>(item)) : at, error, type.name,
                     f->name);
+    else
+      checkIds(*f, address, at, type.name);
   }
+}
+
+void ObjectBuilder::checkIds(const FieldInfo& f, void* address, const DataPlace& at,
+                             std::string_view component) {
+  const AssetIds& ids = files_.ids();
+  auto check = [&](const std::function<bool(std::string_view)>& known, const std::string& id,
+                   const DataPlace& where, const char* what) {
+    if (known && !id.empty() && !known(id))
+      report_.error(where, std::string("no ") + what + " \"" + id + "\"", component, f.name);
+  };
+  if (f.kind == FieldKind::Art)
+    check(ids.art, static_cast<ArtId*>(address)->id, at, "art");
+  else if (f.kind == FieldKind::Sound)
+    check(ids.sound, static_cast<SoundId*>(address)->id, at, "sound");
+  else if (f.kind == FieldKind::ArtList)
+    for (size_t i = 0; const ArtId& art : *static_cast<std::vector<ArtId>*>(address))
+      check(ids.art, art.id, at.index(i++), "art");
 }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ class ObjectBuilder {
   Component* overrideTarget(Object& o, const std::string& typeSpec, const DataPlace& at);
   void fillField(Component& c, std::string_view name, const json& value, const DataPlace& at,
                  int scope);
+  // Reports an art id or sound name of a filled field that the game does not hold.
+  void checkIds(const FieldInfo& f, void* address, const DataPlace& at, std::string_view component);
 
   World& world_;
   AssetFiles& files_;

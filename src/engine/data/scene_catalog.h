@@ -25,6 +25,8 @@ class SceneCatalog final : public SceneSource {
   explicit SceneCatalog(std::filesystem::path assetRoot);
 
   const std::filesystem::path& assetRoot() const { return files_.root(); }
+  // The art ids and sound names that exist, checked at load (see AssetIds).
+  void setAssetIds(AssetIds ids) { files_.setIds(std::move(ids)); }
   const std::vector<std::string>& names() const { return list_.names; }
   const std::string& first() const { return list_.first; }
   // Faults of scenes.json itself (a refused entry is one of them).

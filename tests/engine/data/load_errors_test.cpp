@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,32 @@ TEST_F(LoadErrors, EachFaultIsNamedWhereItSits) {
       EXPECT_EQ(lines.size(), c.expected.size()) << error;
     }
   }
+}
+
+TEST_F(LoadErrors, ArtAndSoundsTheGameDoesNotHoldAreNamedWhereTheyAreUsed) {
+  datatest::TempAssets assets;
+  assets.write("scenes/scenes.json", R"({"scenes": {"S": "s.json", "T": "t.json"}})");
+  assets.write("scenes/s.json", R"({"objects": [{"name": "A", "components": [{"type": "Gear",
+      "sprite": "hero/idel", "hit": "clank", "frames": ["hero/idle", "hero/rn"]}]},
+      {"template": "fx/spark", "name": "B"}]})");
+  assets.write("templates/fx/spark.json",
+               R"({"components": [{"type": "Gear", "sprite": "fx/sprak", "hit": ""}]})");
+  assets.write("scenes/t.json", R"({"objects": [{"name": "A", "components": [{"type": "Gear",
+      "sprite": "hero/idle", "hit": "clang", "frames": ["hero/idle"]}]}]})");
+  engine::SceneCatalog catalog(assets.root());
+  const std::set<std::string, std::less<>> art{"hero/idle"}, sounds{"clang"};
+  catalog.setAssetIds({[&](std::string_view id) { return art.count(id) != 0; },
+                       [&](std::string_view id) { return sounds.count(id) != 0; }});
+  std::string error;
+  ASSERT_FALSE(catalog.validate("S", error));
+  EXPECT_EQ(
+      engine::split(error, '\n'),
+      (std::vector<std::string>{
+          R"(assets/scenes/s.json: objects[0].components[0].frames[1]: object "A", component Gear, field "frames": no art "hero/rn")",
+          R"(assets/scenes/s.json: objects[0].components[0].hit: object "A", component Gear, field "hit": no sound "clank")",
+          R"(assets/scenes/s.json: objects[0].components[0].sprite: object "A", component Gear, field "sprite": no art "hero/idel")",
+          R"(assets/templates/fx/spark.json: components[0].sprite: object "spark", component Gear, field "sprite": no art "fx/sprak")"}));
+  EXPECT_TRUE(catalog.validate("T", error)) << error << " (an empty sound is none)";
 }
 
 TEST_F(LoadErrors, AFailedLoadLeavesNothingBehind) {
