@@ -10,6 +10,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
 # The test tools (tools/install-deps test): only a build with tests needs them.
 if(TF_TESTS)
   find_package(GTest REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/fight_result.h"
 #include "app/scene_kinds.h"
 #include "engine/render/camera.h"
 #include "game/fight/camera_movement.h"
@@ -176,12 +177,7 @@ std::string Autoplay::summary() const {
   float heroHp = 0;
   if (engine::ObjectRef hero = world.tryFind("HERO"))
     if (auto* stats = hero->get<game::Stats>()) heroHp = stats->hp;
-  // A victory that brings a chest holds its panel hidden until the chest closes.
-  const bool ended = config && config->gameEnd;
-  std::string result = world.tryFind("victoryMainPrefab")  ? "victory"
-                       : world.tryFind("defeatMainPrefab") ? "defeat"
-                       : ended                             ? (heroHp > 0 ? "victory" : "defeat")
-                                                           : "unfinished";
+  const std::string result = fightResult(world);
   char head[256];
   std::snprintf(head, sizeof head, "scene %s, %s, %s, %.1f s, kills %d, hero hp %.0f",
                 world.sceneName().c_str(), config ? modeOf(*config) : "none", result.c_str(),

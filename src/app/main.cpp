@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,9 +11,14 @@
 
 #include "app/autoplay.h"
 #include "app/event_router.h"
+#include "app/fight_result.h"
 #include "app/frame_limiter.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
+#include "app/replay/replay_folder.h"
+#include "app/replay/replay_session.h"
+#include "app/replay/replay_viewer.h"
+#include "app/replay/state_hash.h"
 #include "app/runtime.h"
 #include "app/scene_kinds.h"
 #include "app/sdl_session.h"
@@ -31,6 +37,9 @@ constexpr double kLongestAutoplayFight = 600;  // a fight that plays itself ends
 constexpr float kLongestFrame = 0.25f;         // a stall longer than this counts as this
 constexpr double kFallbackRefreshRate = 60;    // frames a second when the display says none
 constexpr const char* kMenuScene = "MainMenu";
+// A window's frames last whole ticks of 1/1200 s, the rest carried into the
+// next frame, so a replay keeps each frame's time in a byte or two.
+constexpr double kFrameTicks = 1200;
 
 using Clock = std::chrono::steady_clock;
 
@@ -103,6 +112,11 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
   config.verboseLog = options.verbose;
   config.width = start.settings.windowWidth;
   config.height = start.settings.windowHeight;
+  app::RecorderConfig record;
+  if (!start.profile.empty()) record.folder = app::replayFolderFor(start.profile);
+  record.file = options.record;
+  record.autoplay = options.autoplay;
+  config.record = record;
   return config;
 }
 
@@ -128,6 +142,7 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
                                                              : 1e30;
   bool shotTaken = false;
   auto last = Clock::now();
+  double unticked = 0;  // s of real time not yet given to a frame
   bool running = true;
   while (running) {
     float dt = kHeadlessFrame;
@@ -135,9 +150,12 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
       SDL_Event e;
       while (SDL_PollEvent(&e)) running = running && handle(runtime, window, e);
       auto now = Clock::now();
-      dt = std::min(kLongestFrame,
-                    static_cast<float>(std::chrono::duration<double>(now - last).count()));
+      unticked +=
+          std::min<double>(kLongestFrame, std::chrono::duration<double>(now - last).count());
       last = now;
+      const double ticks = std::floor(unticked * kFrameTicks);
+      unticked -= ticks / kFrameTicks;
+      dt = static_cast<float>(ticks) / static_cast<float>(kFrameTicks);
     }
     bool finalFrame = elapsed + dt >= limit || (options.frames && frames + 1 >= *options.frames);
     if (wantShot && !shotTaken && (options.at ? elapsed + dt >= *options.at : finalFrame)) {
@@ -178,8 +196,12 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
     render->endFrame(runtime.world());
   }
   if (wantShot && render->screenshotState() != engine::RenderModule::Shot::Written) status = 1;
+  app::Recorder* recorder = runtime.recorder();
+  if (recorder) recorder->finish();
   if (options.stats) {
     if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
+    if (recorder && recorder->last())
+      std::printf("end state: %s\n", app::hashText(recorder->last()->endState).c_str());
     std::printf("simulation: %s\n", simulation.summary().c_str());
     std::printf("drawing: %s\n", drawing.summary().c_str());
     std::printf("of which present: %s\n", present.summary().c_str());
@@ -210,6 +232,54 @@ int runScene(const app::Options& options, const Start& start, SDL_Window* window
   if (!runtime.start(scene)) return 2;
   if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
   return play(runtime, window, options);
+}
+
+// Plays a replay (read and checked before the window opened) headless, or
+// in the window for the player to watch.
+int runReplay(const app::Options& options, const Start& start, SDL_Window* window,
+              const app::Replay& replay) {
+  app::RuntimeConfig config = runtimeConfig(options, start);
+  if (window) {
+    config.display = app::RuntimeConfig::Display::Window;
+    config.window = window;
+    config.softwareRenderer = options.software;
+    config.sound = true;
+  }
+  app::ReplaySession session(replay, config);
+  if (!session.start()) return 2;
+  if (window)
+    app::watchReplay(session);
+  else
+    session.playToEnd();
+  if (options.stats) {
+    const app::Player& player = session.player();
+    std::printf("replay: scene %s, %s, %.1f s, %zu frames\n", replay.scene.c_str(),
+                app::fightResult(session.runtime().world()).c_str(), replay.length,
+                player.framesPlayed());
+    if (player.endState())
+      std::printf("end state: %s\n", app::hashText(*player.endState()).c_str());
+    if (player.divergedAt())
+      std::printf("replay: differs from the recording after frame %zu\n", *player.divergedAt());
+  }
+  return 0;
+}
+
+// Reads and checks a --replay file before anything opens; nullopt with the
+// exit status when it cannot be played.
+std::optional<app::Replay> loadReplay(const app::Options& options, const Start& start,
+                                      int& status) {
+  try {
+    app::Replay replay = app::readReplayFile(options.replay);
+    if (!engine::SceneCatalog(start.assets).contains(replay.scene)) {
+      status = fail(
+          options.replay + " names the scene \"" + replay.scene + "\", which this build lacks", 2);
+      return std::nullopt;
+    }
+    return replay;
+  } catch (const app::ReplayError& e) {
+    status = fail(e.what(), 2);
+    return std::nullopt;
+  }
 }
 
 // The window's size and full screen, kept for the next start when they changed.
@@ -266,6 +336,8 @@ int run(const app::Options& options) {
     std::printf("%s", app::sceneListing(catalog.names()).c_str());
     return 0;
   }
+  std::optional<app::Replay> replay;
+  if (!options.replay.empty() && !(replay = loadReplay(options, *start, status))) return status;
   if (!options.headless && !hasDisplay())
     return fail("no display: run with --headless, or under xvfb-run", 2);
 
@@ -278,7 +350,8 @@ int run(const app::Options& options) {
     const std::string mappings = config.empty() ? "" : config + "/gamecontrollerdb.txt";
     if (!sdl.openWindow(start->settings, mappings, error)) return fail(error, 2);
   }
-  status = runScene(options, *start, sdl.window());
+  status = replay ? runReplay(options, *start, sdl.window(), *replay)
+                  : runScene(options, *start, sdl.window());
   keepWindow(sdl, *start);
   return status;
 }

@@ -73,11 +73,17 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   cli.add_flag("--stats", o.stats, "Print frame-time figures at exit");
   cli.add_flag("--software", o.software, "Draw the window with the software renderer");
   cli.add_flag("--verbose", o.verbose, "Echo debug lines too: step failures, misses");
+  cli.add_option("--record", o.record,
+                 "Also write the replay of the run's last fight to this file");
+  CLI::Option* replay =
+      cli.add_option("--replay", o.replay, "Play a replay file (in a window, or --headless)");
   int autoplay = -1;
   cli.add_option("--autoplay", autoplay, "The player's fighter plays itself at this difficulty (9)")
       ->expected(0, 1)
       ->default_str("9")
       ->check(wholeNumber(0, 10));
+  // A replay brings its own scene, seed, profile and pilot.
+  for (const char* own : {"--scene", "--record", "--autoplay", "--seed"}) replay->excludes(own);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForVersion& e) {

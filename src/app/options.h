@@ -20,6 +20,8 @@ struct Options {
   bool software = false;
   bool verbose = false;         // echo the log's debug lines (step failures, misses)
   std::optional<int> autoplay;  // the brain's difficulty, 0..10
+  std::string record;           // also write the last fight's replay here
+  std::string replay;           // play this replay file
 };
 
 // Parses argv; on a bad option prints one line and returns the exit status in exitCode.

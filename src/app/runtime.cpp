@@ -39,7 +39,7 @@ const std::filesystem::path& assetsOf(const RuntimeConfig& config) {
   return config.assets;
 }
 
-std::unique_ptr<engine::Store> openStore(const std::string& path, engine::Log& log) {
+std::unique_ptr<engine::MemoryStore> openStore(const std::string& path, engine::Log& log) {
   if (path.empty()) return std::make_unique<engine::MemoryStore>();
   return engine::SqliteStore::open(path, log);
 }
@@ -54,8 +54,9 @@ bool hasFolder(const std::filesystem::path& folder) {
 Runtime::Runtime(const RuntimeConfig& config)
     : log_(startLog(config)),
       store_(openStore(config.profilePath, log_)),
+      profileTap_(static_cast<engine::MemoryStore&>(*store_)),
       ownClock_(config.clock ? nullptr : std::make_unique<engine::SystemClock>()),
-      world_(std::make_unique<engine::World>(*store_, config.clock ? *config.clock : *ownClock_,
+      world_(std::make_unique<engine::World>(profileTap_, config.clock ? *config.clock : *ownClock_,
                                              log_, config.seed)),
       catalog_(assetsOf(config)),
       audio_(config.sound ? engine::AudioDevice::open(log_) : engine::AudioDevice::headless()) {
@@ -112,9 +113,11 @@ Runtime::Runtime(const RuntimeConfig& config)
     });
     world_->addModule(*renderModule_);
   }
+  if (config.record) recorder_ = std::make_unique<Recorder>(*this, profileTap_, *config.record);
 }
 
 Runtime::~Runtime() {
+  recorder_.reset();
   world_.reset();  // components go before the modules they use
   store_->commit();
   store_->checkpoint();

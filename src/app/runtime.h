@@ -11,6 +11,8 @@
 
 #include "app/ad_overlay_painter.h"
 #include "app/menu_focus.h"
+#include "app/replay/profile_tap.h"
+#include "app/replay/recorder.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/sound_bank.h"
@@ -50,6 +52,8 @@ struct RuntimeConfig {
   std::filesystem::path assets;    // the asset folder (engine::findAssetRoot)
   bool echoLog = false;
   bool verboseLog = false;  // echo debug lines too (step failures, misses)
+  // Record every fight of the run (where to: the replay folder, the --record file).
+  std::optional<RecorderConfig> record;
 };
 
 class Runtime {
@@ -66,6 +70,9 @@ class Runtime {
   MenuFocus& menuFocus() { return *menuFocus_; }
   engine::PhysicsWorld& physics() { return physics_; }
   engine::SimulatedHost& host() { return *host_; }
+  engine::HostModule& hostModule() { return *hostModule_; }
+  // Null unless the config asked to record.
+  Recorder* recorder() { return recorder_.get(); }
   engine::Platform& platform() { return *platform_; }
   engine::SceneCatalog& catalog() { return catalog_; }
   engine::AudioDevice& audio() { return audio_; }
@@ -79,6 +86,7 @@ class Runtime {
  private:
   engine::Log log_;
   std::unique_ptr<engine::Store> store_;
+  ProfileTap profileTap_;  // what the world reads and writes the profile through
   std::unique_ptr<engine::Clock> ownClock_;
   std::unique_ptr<engine::World> world_;
   engine::SceneCatalog catalog_;
@@ -95,6 +103,7 @@ class Runtime {
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderModule> renderModule_;
   AdOverlayPainter adOverlay_;
+  std::unique_ptr<Recorder> recorder_;
 };
 
 // Registers every component type of the engine, the game and the app (idempotent).

@@ -27,6 +27,7 @@ app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
   config.interstitialEverySeconds = c.interstitialEverySeconds;
   config.clock = &clock;
   config.assets = c.assets.empty() ? std::filesystem::path(TF_ASSET_DIR) : c.assets;
+  config.record = c.record;
   return config;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ struct HarnessConfig {
   std::map<std::string, std::string> settings;
   bool checkInternet = false;
   float interstitialEverySeconds = 60;
+  // Record every fight (Runtime::recorder()).
+  std::optional<app::RecorderConfig> record;
 };
 
 // Every component type whose steps failed, with the count: "Stats x2; ".

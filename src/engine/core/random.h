@@ -14,6 +14,15 @@ class Random {
   // Real from a to b, both ends possible; also when a > b.
   float range(float a, float b);
   uint32_t next();
+  // The generator's whole state, so a replay continues a run's stream exactly.
+  struct State {
+    uint64_t a = 0, b = 0;
+  };
+  State state() const { return {state_[0], state_[1]}; }
+  void setState(State s) {
+    state_[0] = s.a;
+    state_[1] = s.b;
+  }
 
  private:
   uint64_t state_[2] = {};

@@ -527,6 +527,10 @@ bool World::requestScene(const std::string& name) {
 
 void World::switchScene() {
   hasPendingScene_ = false;
+  if (keepScene_) {
+    for (Module* m : modules_) m->sceneEnding(*this);
+    return;
+  }
   loadSceneNow(pendingScene_);
 }
 
@@ -540,8 +544,10 @@ bool World::loadSceneNow(const std::string& name) {
     log_.error("scene \"" + name + "\" was not loaded: " + error);
     return false;
   }
+  for (Module* m : modules_) m->sceneEnding(*this);
   unloadScene();
   sceneName_ = name;
+  for (Module* m : modules_) m->sceneStarting(*this);
   {
     BuildScope scope(*this);
     scenes_->build(*this, name);

@@ -109,6 +109,9 @@ class World {
   // Loads at once (start-up and tests); false with a log line on failure.
   bool loadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
+  // While kept, a scene change that comes due ends the scene for the modules
+  // (sceneEnding) but loads nothing: a replay's world stays on its fight.
+  void keepScene(bool keep) { keepScene_ = keep; }
   // Awake and enable a freshly built tree (used by the loader and instantiate).
   void awaken(ObjectRef root);
 
@@ -214,6 +217,7 @@ class World {
   std::string sceneName_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+  bool keepScene_ = false;
   bool removedComponents_ = false;
   int building_ = 0;  // while > 0, new components wait for awaken()
   uint64_t creations_ = 0;

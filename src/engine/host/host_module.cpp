@@ -6,7 +6,13 @@ namespace engine {
 
 void HostModule::beginFrame(World& world) {
   host_.tick(world.time().realDeltaTime);
-  for (const HostCallback& answer : host_.drain()) {
+  std::vector<HostCallback> answers = host_.drain();
+  if (feed_) {
+    answers.clear();
+    feed_(answers);
+  }
+  for (const HostCallback& answer : answers) {
+    if (tap_) tap_(answer);
     ObjectRef target = world.tryFind(answer.object);
     if (!target) {
       world.log().debug("host answer for missing object \"" + answer.object + "\" dropped");

@@ -218,10 +218,51 @@ void Input::beginFrame(World& world) {
   padPressed_.clear();
   partsStale_ = true;
   textFocus_.refresh();
-  std::vector<Event> events;
-  events.swap(queue_);
-  for (const Event& e : events) apply(world, e);
+  frame_.events.clear();
+  frame_.events.swap(queue_);
+  if (feed_) {
+    frame_.events.clear();
+    feed_->give(frame_);
+    screen_ = frame_.screen;
+    overrides_.clear();
+    for (const auto& [axis, value] : frame_.overrides) overrides_.insert_or_assign(axis, value);
+  } else if (tap_) {
+    frame_.screen = screen_;
+    frame_.overrides.assign(overrides_.begin(), overrides_.end());
+  }
+  if (tap_) tap_->taken(frame_);
+  for (const Event& e : frame_.events) apply(world, e);
   parts_.clear();
+}
+
+InputCarry Input::carry() const {
+  InputCarry c;
+  c.keys.assign(held_.begin(), held_.end());
+  for (const auto& [id, t] : touches_)
+    c.touches.push_back({id, t.position, t.owner == Owner::World});
+  c.hasPrimary = hasPrimary_;
+  c.primary = primary_;
+  c.pointer = pointer_;
+  c.secondary = secondary_;
+  c.padDrop = padDrop_;
+  c.stick = stick_;
+  return c;
+}
+
+void Input::restore(const InputCarry& c) {
+  held_ = std::set<int>(c.keys.begin(), c.keys.end());
+  touches_.clear();
+  for (const InputCarry::Touch& t : c.touches) {
+    Touch& touch = touches_[t.id];
+    touch.position = t.position;
+    touch.owner = t.world ? Owner::World : Owner::Canvas;
+  }
+  hasPrimary_ = c.hasPrimary;
+  primary_ = c.primary;
+  pointer_ = c.pointer;
+  secondary_ = c.secondary;
+  padDrop_ = c.padDrop;
+  stick_ = c.stick;
 }
 
 void Input::begin(World& world, int64_t id, Vec2 at) {

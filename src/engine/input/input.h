@@ -33,6 +33,7 @@
 #include "engine/core/math.h"
 #include "engine/core/module.h"
 #include "engine/core/object_ref.h"
+#include "engine/input/input_frame.h"
 #include "engine/input/key.h"
 #include "engine/input/key_bindings.h"
 #include "engine/input/text_focus.h"
@@ -126,29 +127,16 @@ class Input : public Module {
   ObjectRef textFocus() const { return textFocus_.field(); }
   bool textInputStarted() const { return textFocus_.textInputStarted(); }
 
+  // Replays. A tap sees every frame's input as applied; a feed replaces the
+  // live input (events, overrides and the frame's size) until cleared. Neither
+  // is owned.
+  void setTap(InputTap* tap) { tap_ = tap; }
+  void setFeed(InputFeed* feed) { feed_ = feed; }
+  InputCarry carry() const;
+  void restore(const InputCarry& carry);
+
  private:
-  struct Event {
-    enum Kind {
-      Begin,
-      Move,
-      End,
-      Key,
-      Secondary,
-      Stick,
-      PadButton,
-      Wheel,
-      LostFocus,
-      Text
-    } kind = Begin;
-    int64_t touch = 0;
-    Vec2 position;
-    bool normalized = false;  // finger positions come in 0..1 of the screen
-    int code = 0;             // scancode, or stick axis (0 x, 1 y)
-    bool down = false;
-    bool repeat = false;  // a key held down repeating: it edits text, nothing else
-    float value = 0;
-    std::string text;
-  };
+  using Event = InputEvent;
   static Event event(Event::Kind kind, int64_t touch = 0, Vec2 position = {});
   enum class Owner { World, Canvas, Joystick };
   struct Touch {
@@ -191,6 +179,9 @@ class Input : public Module {
   std::function<ObjectRef(Vec2)> hitTest_;
   std::vector<SDL_GameController*> controllers_;
   TextFocus textFocus_;
+  InputTap* tap_ = nullptr;
+  InputFeed* feed_ = nullptr;
+  InputFrame frame_;  // kept to reuse its storage from frame to frame
 };
 
 // The world input's touchBeganOn(); nullptr in a run without input.

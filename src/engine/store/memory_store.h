@@ -38,6 +38,9 @@ class MemoryStore : public Store {
   void eraseAll() override;
   void commit() override;
 
+  // The stored entry of a key; nullptr when the key was never written.
+  const Entry* entry(std::string_view key) const { return find(key); }
+
   // True while some change waits for a commit that succeeds.
   bool pending() const { return erasePending_ || !dirty_.empty(); }
 
