@@ -253,9 +253,9 @@ int runReplay(const app::Options& options, const Start& start, SDL_Window* windo
     session.playToEnd();
   if (options.stats) {
     const app::Player& player = session.player();
-    std::printf("replay: scene %s, %s, %.1f s, %zu frames\n", replay.scene.c_str(),
-                app::fightResult(session.runtime().world()).c_str(), replay.length,
-                player.framesPlayed());
+    std::printf("replay: scene %s, %s, %.1f s, %zu frames, %d step failures\n",
+                replay.scene.c_str(), app::fightResult(session.runtime().world()).c_str(),
+                replay.length, player.framesPlayed(), session.runtime().world().totalFailures());
     if (player.endState())
       std::printf("end state: %s\n", app::hashText(*player.endState()).c_str());
     if (player.divergedAt())

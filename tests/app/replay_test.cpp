@@ -219,6 +219,46 @@ TEST(Replay, TheExecutablePrintsTheSameEndStateRecordingAndReplaying) {
       << "a replay is not recorded again";
 }
 
+TEST(Replay, AFightWithAStepFailureNamesItsReplayInTheLog) {
+  support::TempFolder folder("replay-fault");
+  support::HarnessConfig config = recording(2);
+  config.record->file = (folder / "fault.tfr").string();
+  support::Harness h(config);
+  game::ensureFirstStart(h.store(), h.world().random());
+  ASSERT_TRUE(h.load("1multiplayer1v1"));
+  h.step(30);
+  h.world().destroy(h.world().find("HERO"));  // whoever looks for the hero now fails
+  h.step(30);
+  ASSERT_GT(h.world().totalFailures(), 0);
+  int named = 0;
+  for (const engine::LogLine& line : h.log().lines())
+    named += line.text ==
+             "a step failed in this fight of 1multiplayer1v1; its replay: " + config.record->file;
+  EXPECT_EQ(named, 1) << "once a fight";
+  h.runtime().recorder()->finish();
+  EXPECT_TRUE(std::filesystem::exists(config.record->file));
+}
+
+// A replay that reproduces a fixed fault is kept in tests/replays: it must
+// play to its end without a step failure. It is played whatever version made
+// it and not held to its end state, so balance changes keep it.
+TEST(KeptReplays, PlayToTheirEndWithoutAStepFailure) {
+  const std::filesystem::path folder = std::filesystem::path(TF_ASSET_DIR) / ".." / "tests/replays";
+  int played = 0;
+  for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().extension() != ".tfr") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    const app::Replay replay = app::readReplayFile(e.path().string(), true);
+    app::ReplaySession session(replay, playbackBase());
+    ASSERT_TRUE(session.start());
+    session.playToEnd();
+    const engine::World& world = session.runtime().world();
+    EXPECT_EQ(world.totalFailures(), 0) << support::failureSummary(world);
+    ++played;
+  }
+  EXPECT_GT(played, 0) << "no replay in " << folder;
+}
+
 TEST(ReplayFolder, KeepsTheNewestTwenty) {
   support::TempFolder folder("replay-folder");
   for (int minute = 0; minute < 23; ++minute) {

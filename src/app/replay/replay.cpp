@@ -235,7 +235,7 @@ Replay decodeReplay(const std::string& bytes, const std::string& thisVersion) {
     if (name == "version") {
       need(1);
       r.version = v[0];
-      if (r.version != thisVersion)
+      if (!thisVersion.empty() && r.version != thisVersion)
         throw ReplayError("was recorded by version " + r.version + " of the game; this is " +
                           thisVersion);
     } else if (name == "scene") {
@@ -309,13 +309,13 @@ Replay decodeReplay(const std::string& bytes, const std::string& thisVersion) {
   return r;
 }
 
-Replay readReplayFile(const std::string& path) {
+Replay readReplayFile(const std::string& path, bool anyVersion) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ReplayError(path + " cannot be read");
   std::ostringstream bytes;
   bytes << in.rdbuf();
   try {
-    return decodeReplay(bytes.str(), gameVersion());
+    return decodeReplay(bytes.str(), anyVersion ? "" : gameVersion());
   } catch (const ReplayError& e) {
     throw ReplayError(path + " " + e.what());
   }

@@ -63,8 +63,8 @@ struct Replay {
 };
 
 std::string encodeReplay(const Replay& replay);
-// Throws ReplayError naming the problem: not a replay, another version,
-// truncated, damaged.
+// Throws ReplayError naming the problem: not a replay, another version than
+// thisVersion (empty: any version plays), truncated, damaged.
 Replay decodeReplay(const std::string& bytes, const std::string& thisVersion);
 
 // A text as one word of a header line: spaces, line ends, '%', ',' and '='
@@ -75,8 +75,9 @@ std::string unescapeWord(const std::string& word);
 // The game's version this build records and plays.
 const char* gameVersion();
 
-// Reads a file; name is how the error lines call it.
-Replay readReplayFile(const std::string& path);
+// Reads a file of this version (or of any, when anyVersion); ReplayError's
+// line begins with the path.
+Replay readReplayFile(const std::string& path, bool anyVersion = false);
 // False with the reason in error when the file cannot be written.
 bool writeReplayFile(const std::string& path, const Replay& replay, std::string& error);
 
