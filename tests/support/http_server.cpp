@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,24 @@ std::string loopbackUrl(int port, std::string_view path) {
 }
 
 }  // namespace
+
+HttpServer::Reply HttpServer::Reply::redirect(std::string to) {
+  Reply r(302);
+  r.location = std::move(to);
+  return r;
+}
+
+HttpServer::Reply HttpServer::Reply::repeated(std::string piece, size_t bytes) {
+  Reply r(200, std::move(piece));
+  r.repeatUpToBytes = bytes;
+  return r;
+}
+
+HttpServer::Reply HttpServer::Reply::slow(std::string body, int millisecondsPerByte) {
+  Reply r(200, std::move(body));
+  r.millisecondsPerByte = millisecondsPerByte;
+  return r;
+}
 
 HttpServer::HttpServer(std::map<std::string, Reply> routes) : routes_(std::move(routes)) {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -85,11 +104,33 @@ void HttpServer::answer(int client) {
       if (readable(client) && recv(client, buffer, sizeof(buffer), 0) <= 0) return;
     return;
   }
-  const std::string response = "HTTP/1.1 " + std::to_string(reply.status) +
-                               " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                               "\r\nConnection: close\r\n\r\n" + reply.body;
+  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n";
+  if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
+  if (reply.repeatUpToBytes == 0)
+    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+  head += "Connection: close\r\n\r\n";
   // The client may hang up before reading it all: no SIGPIPE for that.
-  send(client, response.data(), response.size(), MSG_NOSIGNAL);
+  auto sent = [client](std::string_view bytes) {
+    return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+  };
+  if (reply.millisecondsPerByte > 0) {
+    if (!sent(head)) return;
+    for (const char byte : reply.body) {
+      if (stop_ || !sent(std::string_view(&byte, 1))) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(reply.millisecondsPerByte));
+    }
+    return;
+  }
+  if (reply.repeatUpToBytes > 0) {
+    if (!sent(head) || reply.body.empty()) return;
+    std::string chunk;
+    while (chunk.size() < 65536) chunk += reply.body;
+    for (size_t total = 0; !stop_ && total < reply.repeatUpToBytes; total += chunk.size())
+      if (!sent(chunk)) return;
+    return;
+  }
+  sent(head + reply.body);
 }
 
 ClosedPort::ClosedPort() {

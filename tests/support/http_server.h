@@ -2,21 +2,35 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 and a free port, for tests of code
 // that makes requests: each path answers with a set status and body, one
 // connection at a time. A route with status 0 accepts and never answers,
-// holding the connection until the server stops. Paths it does not know
-// answer 404.
+// holding the connection until the server stops. Hostile answers for tests of
+// what a client bears: a redirect, a body sent again and again with no length
+// (up to a cap, so a client that keeps it all cannot take the machine), a
+// body sent a byte at a time. Paths it does not know answer 404.
 #include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace support {
 
 class HttpServer {
  public:
   struct Reply {
+    Reply(int replyStatus = 200, std::string replyBody = {})
+        : status(replyStatus), body(std::move(replyBody)) {}
+    static Reply redirect(std::string to);
+    // The body again and again with no length, this many bytes in all.
+    static Reply repeated(std::string piece, size_t bytes);
+    // The body one byte at a time, so many milliseconds apart.
+    static Reply slow(std::string body, int millisecondsPerByte);
+
     int status = 200;
     std::string body;
+    std::string location;  // sent as the Location header when not empty
+    size_t repeatUpToBytes = 0;
+    int millisecondsPerByte = 0;
   };
 
   explicit HttpServer(std::map<std::string, Reply> routes);

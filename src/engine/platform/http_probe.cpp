@@ -13,6 +13,7 @@ namespace {
 // A wait between looks at the transfer; the destructor's wakeup cuts it short.
 constexpr int kPollMilliseconds = 1000;
 constexpr long kMaxRedirects = 3;
+constexpr size_t kMaxCharacterBytes = 4;
 
 std::once_flag curlReady;
 
@@ -21,7 +22,9 @@ CURLM* multiOf(void* m) {
 }
 
 // Collects the body's first characters and then stops the transfer: the
-// rest of the page is never read.
+// rest of the page is never read. The bytes kept are capped too (a character
+// is at most 4 bytes): a body of bytes that begin no character would
+// otherwise never fill the count.
 struct Sink {
   size_t keep = 0;
   std::string head;
@@ -32,7 +35,8 @@ struct Sink {
     Sink& s = *static_cast<Sink*>(self);
     for (size_t i = 0; i < bytes; ++i) {
       const bool startsCharacter = !continuesCharacter(data[i]);
-      if (startsCharacter && s.characters == s.keep) {
+      if ((startsCharacter && s.characters == s.keep) ||
+          s.head.size() == s.keep * kMaxCharacterBytes) {
         s.full = true;
         return 0;  // fewer bytes than offered: libcurl ends the transfer
       }

@@ -19,8 +19,10 @@ class HttpProbe {
     long totalSeconds = 10;
   };
   struct Result {
-    int status = 0;    // the HTTP status; 0 when no answer came (refused, timed out, bad address)
-    std::string head;  // the body's first UTF-8 characters, at most keepCharacters of them
+    int status = 0;  // the HTTP status; 0 when no answer came (refused, timed out, bad address)
+    // The body's first UTF-8 characters, at most keepCharacters of them and
+    // never more than 4 bytes each.
+    std::string head;
   };
 
   explicit HttpProbe(size_t keepCharacters = 80) : HttpProbe(keepCharacters, Timeouts{}) {}

@@ -81,6 +81,36 @@ TEST(HttpProbe, AStartWhileOneRunsIsIgnoredAndALaterOneRunsAgain) {
   EXPECT_EQ(server.requests(), 2);
 }
 
+// A hostile server: a body of bytes that begin no character (which never
+// filled the character count and grew at network speed), an endless body, a
+// body a byte at a time and a redirect loop. Each ends with little kept, and
+// the frame's calls return at once while the request runs.
+TEST(HttpProbe, AHostileServerEndsWithLittleKeptAndNeverHoldsAFrame) {
+  constexpr size_t kEndless = 64u << 20;  // the server's own cap: far past anything kept
+  using Reply = HttpServer::Reply;
+  HttpServer server({{"/continuations", Reply::repeated("\x80\xBF", kEndless)},
+                     {"/endless", Reply::repeated("abc", kEndless)},
+                     {"/slow", Reply::slow(std::string(1000, 'x'), 50)},
+                     {"/loop", Reply::redirect("/loop")}});
+  struct Case {
+    const char* path;
+    int status;
+    size_t atMostBytes;
+  };
+  for (const Case& c : {Case{"/continuations", 200, 320}, Case{"/endless", 200, 80},
+                        Case{"/slow", 0, 0}, Case{"/loop", 0, 0}}) {
+    SCOPED_TRACE(c.path);
+    HttpProbe probe(80, {1, 1});
+    probe.start(server.url(c.path));
+    EXPECT_FALSE(probe.poll()) << "start() hands nothing back at once: the answer comes later";
+    const HttpProbe::Result r = await(probe);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_LE(r.head.size(), c.atMostBytes);
+  }
+  EXPECT_EQ(HttpProbe::Result{}.head, "");
+  EXPECT_LE(server.requests(), 3 + 1 + 3 + 1) << "three redirects at most";
+}
+
 // With timeouts of an hour, only the abort can end a request the server
 // never answers: a destructor that waited for the transfer would hang here.
 TEST(HttpProbe, DestroyingAProbeAbortsARequestThatHangs) {
