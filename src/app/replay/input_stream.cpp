@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <map>
 
 namespace app {
 
@@ -18,6 +19,7 @@ constexpr uint32_t kMaxTicks = 1u << 20;
 // The kind byte of an event: the kind in the low four bits, then flags.
 constexpr uint8_t kNormalized = 16, kDown = 32, kRepeat = 64, kWholePosition = 128;
 constexpr size_t kMaxCount = 1u << 24;  // no list of a sound file is longer
+constexpr int64_t kMaxWhole = 1 << 20;  // pixels; farther positions are kept as floats
 
 class Writer {
  public:
@@ -99,10 +101,14 @@ class Reader {
 
 // Pixel positions are whole numbers (kept as varints); -0 keeps its sign bit as a float.
 bool whole(float v) {
-  return std::abs(v) < (1 << 20) && std::nearbyint(v) == v && !(v == 0 && std::signbit(v));
+  return std::abs(v) < kMaxWhole && std::nearbyint(v) == v && !(v == 0 && std::signbit(v));
 }
 
-void writeEvent(Writer& w, const engine::InputEvent& e) {
+// Whole pixel positions go as the step from the touch's last one: a drag moves
+// a few pixels a frame.
+using LastPlaces = std::map<int64_t, std::pair<int64_t, int64_t>>;
+
+void writeEvent(Writer& w, const engine::InputEvent& e, LastPlaces& last) {
   const bool hasPosition =
       e.kind == engine::InputEvent::Begin || e.kind == engine::InputEvent::Move;
   const bool wholePosition = hasPosition && whole(e.position.x) && whole(e.position.y);
@@ -112,8 +118,12 @@ void writeEvent(Writer& w, const engine::InputEvent& e) {
   w.signedVarint(e.code);
   if (hasPosition) {
     if (wholePosition) {
-      w.signedVarint(static_cast<int64_t>(e.position.x));
-      w.signedVarint(static_cast<int64_t>(e.position.y));
+      auto& [x, y] = last[e.touch];
+      const auto nx = static_cast<int64_t>(e.position.x), ny = static_cast<int64_t>(e.position.y);
+      w.signedVarint(nx - x);
+      w.signedVarint(ny - y);
+      x = nx;
+      y = ny;
     } else {
       w.real(e.position.x);
       w.real(e.position.y);
@@ -123,7 +133,7 @@ void writeEvent(Writer& w, const engine::InputEvent& e) {
   if (e.kind == engine::InputEvent::Text) w.text(e.text);
 }
 
-engine::InputEvent readEvent(Reader& r) {
+engine::InputEvent readEvent(Reader& r, LastPlaces& last) {
   engine::InputEvent e;
   const uint8_t head = r.byte();
   if ((head & 15) > engine::InputEvent::Text)
@@ -136,8 +146,13 @@ engine::InputEvent readEvent(Reader& r) {
   e.code = static_cast<int>(r.signedVarint());
   if (e.kind == engine::InputEvent::Begin || e.kind == engine::InputEvent::Move) {
     if (head & kWholePosition) {
-      e.position.x = static_cast<float>(r.signedVarint());
-      e.position.y = static_cast<float>(r.signedVarint());
+      auto& [x, y] = last[e.touch];
+      x += r.signedVarint();
+      y += r.signedVarint();
+      if (std::abs(x) >= kMaxWhole || std::abs(y) >= kMaxWhole)
+        throw ReplayError("its input stream holds a bad position");
+      e.position.x = static_cast<float>(x);
+      e.position.y = static_cast<float>(y);
     } else {
       e.position.x = r.real();
       e.position.y = r.real();
@@ -158,6 +173,7 @@ std::string packFrames(const std::vector<ReplayFrame>& frames,
   float lastDelta = -1;
   const std::vector<std::pair<std::string, float>>* lastOverrides = nullptr;
   engine::Vec2 lastScreen{-1, -1};
+  LastPlaces places;
   for (const ReplayFrame& f : frames) {
     uint8_t flags = 0;
     const float ticks = std::nearbyint(f.delta * kTicksPerSecond);
@@ -177,7 +193,7 @@ std::string packFrames(const std::vector<ReplayFrame>& frames,
     if ((flags & kDeltaMask) == kDeltaRaw) w.real(f.delta);
     if (flags & kHasEvents) {
       w.varint(f.input.events.size());
-      for (const engine::InputEvent& e : f.input.events) writeEvent(w, e);
+      for (const engine::InputEvent& e : f.input.events) writeEvent(w, e, places);
     }
     if (flags & kHasOverrides) {
       w.varint(f.input.overrides.size());
@@ -214,6 +230,7 @@ void unpackFrames(const std::string& bytes, size_t frameCount, size_t checkpoint
   float delta = 0;
   std::vector<std::pair<std::string, float>> overrides;
   engine::Vec2 screen;
+  LastPlaces places;
   for (size_t i = 0; i < frameCount; ++i) {
     ReplayFrame f;
     const uint8_t flags = r.byte();
@@ -225,7 +242,7 @@ void unpackFrames(const std::string& bytes, size_t frameCount, size_t checkpoint
       throw ReplayError("its input stream holds a bad frame");
     if (flags & kHasEvents) {
       const size_t n = r.count();
-      for (size_t k = 0; k < n; ++k) f.input.events.push_back(readEvent(r));
+      for (size_t k = 0; k < n; ++k) f.input.events.push_back(readEvent(r, places));
     }
     if (flags & kHasOverrides) {
       overrides.clear();
