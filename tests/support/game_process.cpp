@@ -1,6 +1,7 @@
 #include "support/game_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 std::string readAll(int fd) {
   std::string text;
   char chunk[4096];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;)
+    text.append(chunk, static_cast<size_t>(n));
   return text;
 }
 
@@ -72,6 +74,30 @@ GameRun runProgram(const std::string& program, const std::vector<std::string>& a
   run.outputLines = linesOf(readAll(out));
   close(out);
   return run;
+}
+
+BackgroundGame::BackgroundGame(const std::vector<std::string>& args) {
+  std::vector<std::string> copies = args;
+  std::string path = TF_GAME;
+  std::vector<char*> argv = {path.data()};
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+}
+
+void BackgroundGame::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 }  // namespace support

@@ -1,6 +1,8 @@
 #include "engine/store/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +77,44 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 
 SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
+SqliteStore::LockFile::~LockFile() {
+  if (fd >= 0) ::close(fd);
+}
+
+bool SqliteStore::lock() {
+  const std::string file = path_ + ".lock";
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !held;
+  }
+  lock_.fd = fd;
+  return true;
+}
+
+void SqliteStore::readCopy() {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, DbCloser> db(raw);
+  if (rc != SQLITE_OK) return;
+  sqlite3_busy_timeout(raw, kOpenBusyMs);
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(raw, kSelect, -1, &select, nullptr) != SQLITE_OK) return;
+  const Statement owned(select);
+  while (sqlite3_step(select) == SQLITE_ROW) {
+    Entry entry;
+    if (sqlite3_column_int64(select, 1) == kKindString) {
+      entry.kind = Kind::String;
+      entry.svalue = columnText(select, 3);
+    } else {
+      entry.ivalue = clampToInt(sqlite3_column_int64(select, 2));
+    }
+    restore(columnText(select, 0), std::move(entry));
+  }
+}
+
 SqliteStore::~SqliteStore() {
   commit();
   checkpoint();
@@ -87,12 +127,18 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, Log& log
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
+  const std::string unsaved = "; this session's progress will not be saved";
+  if (!store->lock()) {
+    store->readCopy();
+    log.error("profile: " + path + " is in use by another copy of the game; this copy plays on" +
+              " what the file holds" + unsaved);
+    return store;
+  }
   const std::string wal = path + "-wal", shm = path + "-shm";
   const bool hadWal = fs::exists(wal, ec), hadShm = fs::exists(shm, ec);
   const Failure failure = store->connect();
   if (!failure.code) return store;
   store->disconnect();
-  const std::string unsaved = "; this session's progress will not be saved";
   if (!isDamage(failure.code) || !fs::exists(path, ec)) {
     // SQLite makes a -wal and a -shm beside a WAL file it reads. Those made
     // here go again: left with the file's mode, a read-only pair would refuse

@@ -3,7 +3,9 @@
 // commit() writes the frame's dirty keys in one transaction. WAL with
 // synchronous=NORMAL makes a commit cheap and all-or-nothing; automatic
 // checkpoints are off because one can stall a frame for 10 ms or more, so
-// checkpoint() runs at scene loads and at exit.
+// checkpoint() runs at scene loads and at exit. One copy of the game at a
+// time saves to a profile: it holds an flock on <path>.lock, which the
+// system lets go when the process ends however it ends.
 #include <memory>
 #include <set>
 #include <string>
@@ -23,8 +25,9 @@ class SqliteStore : public MemoryStore {
   // starts, with one error line in the log. A file that cannot be opened or
   // written (permissions, a folder in its place, read-only, in use elsewhere,
   // no room) is left untouched and the store works from memory for this
-  // session (from what a read-only file holds), saying so in one line. The
-  // log must outlive the store.
+  // session (from what a read-only file holds), saying so in one line. So
+  // does a profile another running copy of the game holds: this copy plays
+  // on what the file held, and saves nothing. The log must outlive the store.
   static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log);
   // Commits what is pending, then checkpoints.
   ~SqliteStore() override;
@@ -54,9 +57,22 @@ class SqliteStore : public MemoryStore {
     int code = 0;  // 0: none
     std::string message;
   };
+  // The flock of the copy that saves; closing the file lets it go.
+  struct LockFile {
+    int fd = -1;
+    LockFile() = default;
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile();
+  };
 
   SqliteStore(std::string path, Log& log);
   Failure connect();
+  // False when another process holds the lock; a lock file that cannot be
+  // made (a read-only folder) locks nothing and is no reason not to save.
+  bool lock();
+  // Reads the file into memory without writing to it.
+  void readCopy();
   Failure prepare(Statement& statement, const char* sql);
   void disconnect();
   bool step(const Statement& statement, const char* stage);
@@ -65,6 +81,8 @@ class SqliteStore : public MemoryStore {
   std::string path_;
   Log& log_;
   std::set<std::string> reported_;  // stage and primary code of each failure logged
+  // Before the connection, so the lock is let go only once the file is closed.
+  LockFile lock_;
   // Statements are declared after the connection so they are finalized first.
   std::unique_ptr<sqlite3, DbCloser> db_;
   Statement begin_, commit_, rollback_, upsert_, deleteAll_, checkpoint_;

@@ -88,6 +88,7 @@ TEST_F(SqliteStoreTest, FrameBecomesVisibleOnlyAtCommit) {
   store->setString("name", "Ada");
   store->setInt("wins", -3);
 
+  // While the store lives, another opens a copy of what the file holds.
   EXPECT_FALSE(open()->has("coins"));
   store->commit();
   auto reader = open();
@@ -95,7 +96,34 @@ TEST_F(SqliteStoreTest, FrameBecomesVisibleOnlyAtCommit) {
   EXPECT_EQ(reader->getString("name"), "Ada");
   EXPECT_EQ(reader->getInt("wins"), -3);
   EXPECT_EQ(reader->getInt("name"), 0) << "kinds survive the file";
-  EXPECT_EQ(errorLines(), 0u);
+  EXPECT_EQ(errorLines(), 2u) << "each copy says it is one";
+}
+
+// One store saves to a file at a time; a second one plays on a copy of what
+// the file held, saves nothing, and says so. Once the first is gone the lock
+// is too.
+TEST_F(SqliteStoreTest, ASecondStoreOnTheFilePlaysOnACopyAndSavesNothing) {
+  auto first = open();
+  first->setInt("gold", 100);
+  first->commit();
+  {
+    auto second = open();
+    EXPECT_FALSE(second->saving());
+    EXPECT_EQ(second->getInt("gold"), 100);
+    second->setInt("gold", 5000);
+    second->commit();
+    ASSERT_EQ(errorLines(), 1u);
+    EXPECT_NE(log_.lines().back().text.find("is in use by another copy of the game"),
+              std::string::npos)
+        << log_.lines().back().text;
+    EXPECT_NE(log_.lines().back().text.find("will not be saved"), std::string::npos);
+  }
+  first->setInt("gold", 150);
+  first.reset();
+  auto again = open();
+  EXPECT_TRUE(again->saving());
+  EXPECT_EQ(again->getInt("gold"), 150);
+  EXPECT_EQ(errorLines(), 1u);
 }
 
 TEST_F(SqliteStoreTest, DestructionCommitsWhatIsPending) {
