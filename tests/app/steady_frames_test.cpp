@@ -1,9 +1,10 @@
 // A fight frame that makes no object and no component allocates nothing from
 // the heap: a five-fighter arena brawl (the hero on autoplay) counted by a
-// replaced global operator new over 1000 frames after the countdown. Frames
-// that make something (a damage number, a flame) may allocate; the test
-// reports how many there were and needs most frames to be steady. Counting
-// stops when the fight ends.
+// replaced global operator new over 1000 frames after the countdown. A hit
+// shows its damage number from a pool, so it makes nothing either; frames
+// that make something (a flame, a new weapon) may allocate. The test reports
+// how many there were and needs most frames, and most hits, to be steady.
+// Counting stops when the fight ends.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 
 #include "engine/core/world.h"
 #include "game/fight/main_config.h"
+#include "game/fight/stats.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "support/harness.h"
@@ -41,6 +43,14 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUp = 600;
 constexpr int kFrames = 1000;
 
+// Health of every fighter together: it falls in a frame with a hit.
+float totalHp(engine::World& w) {
+  float hp = 0;
+  for (const engine::ObjectRef& r : w.roots())
+    if (auto* s = r->get<game::Stats>()) hp += s->hp;
+  return hp;
+}
+
 TEST(SteadyFrames, AllocateNothing) {
   support::Harness h(5);
   game::ensureFirstStart(h.runtime().store(), h.world().random());
@@ -49,25 +59,33 @@ TEST(SteadyFrames, AllocateNothing) {
   game::enableAutoplay(w, 9, h.catalog().loadTemplate(w, "fight/bot_pivot"));
   for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
 
-  int steady = 0, counted = 0;
+  int steady = 0, counted = 0, hits = 0, steadyHits = 0;
   long steadyAllocations = 0;
   for (int i = 0; i < kFrames; ++i, ++counted) {
     // The end of the fight writes the record and shows the panel: only a fight in progress counts.
     if (game::MainConfig* config = game::findMainConfig(w); config && config->gameEnd) break;
     const uint64_t made = w.creations();
+    const float before = totalHp(w);
     allocations = 0;
     counting = true;
     w.frame(kStep);
     counting = false;
+    const bool hit = totalHp(w) < before;
+    hits += hit;
     if (w.creations() != made) continue;
     ++steady;
+    steadyHits += hit;
     steadyAllocations += allocations;
     if (allocations > 0) ADD_FAILURE() << "frame " << i << " allocated " << allocations << " times";
   }
   EXPECT_EQ(steadyAllocations, 0);
   EXPECT_GT(counted, kFrames / 4) << "the fight ended too soon to tell";
   EXPECT_GT(steady, counted / 2) << "too few steady frames to tell";
-  std::printf("%d of %d frames steady\n", steady, counted);
+  // A hit's damage number comes from the pool: most hits make nothing at all
+  // (a hit that sets a fighter burning adds its flame).
+  EXPECT_GT(hits, 3) << "too few hits to tell";
+  EXPECT_GE(steadyHits * 2, hits) << steadyHits << " of " << hits << " hits made nothing";
+  std::printf("%d of %d frames steady, %d of %d hits\n", steady, counted, steadyHits, hits);
 }
 
 }  // namespace

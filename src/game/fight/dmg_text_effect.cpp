@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
+#include "game/fight/number_pool.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,18 @@ constexpr float kGoneAlpha = 0.1f;
 }  // namespace
 
 void dmgTextEffect::start() {
+  begin();
+}
+
+void dmgTextEffect::replay(const dmgTextEffect& fresh) {
+  timer = fresh.timer;
+  step = fresh.step;
+  timer2 = fresh.timer2;
+  pending_ = true;
+}
+
+void dmgTextEffect::begin() {
+  pending_ = false;
   engine::Object& o = object();
   engine::Vec3 s = o.localScale();
   start_x = s.x;
@@ -19,6 +32,7 @@ void dmgTextEffect::start() {
 }
 
 void dmgTextEffect::update() {
+  if (pending_) begin();
   engine::Object& o = object();
   float dt = world().deltaTime();
   float s = o.localScale().x;
@@ -36,7 +50,12 @@ void dmgTextEffect::update() {
     s = start_x;
     timer2 -= dt;
     if (auto* label = o.get<engine::TextLabel>()) label->color.a = timer2;
-    if (timer2 < kGoneAlpha) world().destroy(o.ref());
+    if (timer2 < kGoneAlpha) {
+      if (const NumberPool* pool = o.get<NumberPool>(); pool && pool->copy)
+        o.setActive(false);
+      else
+        world().destroy(o.ref());
+    }
   }
   o.setLocalScale({s, s, s});
 }

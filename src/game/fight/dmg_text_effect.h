@@ -1,7 +1,8 @@
 #pragma once
 // A damage or healing number: pops from 80 % to 110 % of its size, settles at
-// 100 %, fades out and destroys its object. Enabled on a copy of "dmgText" or
-// "restoreHp" (the templates carry it disabled).
+// 100 %, fades out and destroys its object (a pooled one is hidden for the
+// next number instead). Enabled on a copy of "dmgText" or "restoreHp" (the
+// templates carry it disabled).
 #include "engine/core/component.h"
 
 namespace game {
@@ -16,6 +17,14 @@ class dmgTextEffect : public engine::Component {
 
   void start() override;
   void update() override;
+
+  // Runs again from the beginning on a pooled number shown once more: the
+  // state as `fresh` holds it, the pop measured from the scale at its next frame.
+  void replay(const dmgTextEffect& fresh);
+
+ private:
+  void begin();
+  bool pending_ = false;  // replayed: begins at its next update
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/fight/hp_bar.h"
 #include "game/fight/level_text_num.h"
 #include "game/fight/line_render_pivots.h"
+#include "game/fight/number_pool.h"
 #include "game/fight/red_marker.h"
 #include "game/fight/rotate_z.h"
 #include "game/fight/weapon_arrow.h"
@@ -36,6 +37,9 @@ void registerPresentationTypes() {
     using D = dmgTextEffect;
     b.field("timer", &D::timer).field("speed", &D::speed).field("start_x", &D::start_x);
     b.field("step", &D::step).field("timer2", &D::timer2);
+  });
+  t.add<NumberPool>("NumberPool", [](TypeBuilder<NumberPool>& b) {
+    b.field("size", &NumberPool::size).field("copy", &NumberPool::copy);
   });
   t.add<hpBar>("hpBar", [](TypeBuilder<hpBar>& b) {
     b.field("hpbar", &hpBar::hpbar).field("parnt", &hpBar::parnt);

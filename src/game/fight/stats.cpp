@@ -15,8 +15,8 @@
 #include "game/fight/camera_shake.h"
 #include "game/fight/collision_group.h"
 #include "game/fight/controll.h"
-#include "game/fight/dmg_text_effect.h"
 #include "game/fight/main_config.h"
+#include "game/fight/number_pool.h"
 #include "game/profile/keys.h"
 
 namespace game {
@@ -82,9 +82,8 @@ void Stats::RestoreHp(float rest) {
   if (rest > kHealTextMin) {
     engine::World& w = world();
     const engine::Vec3 at = curPlayer->position() + engine::Vec3(0, kHealTextRise, 0);
-    engine::Object& text = *w.instantiate(w.find("restoreHp"), at, object().rotation());
+    engine::Object& text = showNumber(*w.find("restoreHp"), at, object().rotation());
     text.require<engine::TextLabel>().text = "+" + std::to_string(engine::saturatedInt(rest));
-    text.require<dmgTextEffect>().setEnabled(true);
   }
   hp = std::min(hp + rest, maxHp);
   showBar();

@@ -14,9 +14,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/fight/camera_shake.h"
-#include "game/fight/dmg_text_effect.h"
 #include "game/fight/fire_damage.h"
 #include "game/fight/main_config.h"
+#include "game/fight/number_pool.h"
 #include "game/fight/stats.h"
 
 namespace game {
@@ -153,9 +153,7 @@ void WeaponMain::strike(engine::Object& part, engine::Vec2 v) {
   playSound(kHitSound);
   engine::World& w = world();
   engine::Object& numberSource = *dmgText;
-  engine::Object& number =
-      *w.instantiate(numberSource.ref(), object().position(), numberSource.rotation());
-  number.require<dmgTextEffect>().setEnabled(true);
+  engine::Object& number = showNumber(numberSource, object().position(), numberSource.rotation());
   auto& label = number.require<engine::TextLabel>();
   float dd = v.length() / 10 * damage * 0.7f;
   if (chanceCrit > static_cast<float>(w.random().range(0, 100))) {

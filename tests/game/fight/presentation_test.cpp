@@ -29,6 +29,7 @@
 #include "game/fight/line_render_pivots.h"
 #include "game/fight/main_config.h"
 #include "game/fight/match_types.h"
+#include "game/fight/number_pool.h"
 #include "game/fight/presentation_types.h"
 #include "game/fight/red_marker.h"
 #include "game/fight/registered_component.h"
@@ -230,6 +231,51 @@ TEST_F(Presentation, CriticalNumberPopsSettlesFadesAndGoes) {
   EXPECT_NEAR(static_cast<float>(frames - fadeStart + 1) * kFrame, 0.9f, 2 * kFrame);
   EXPECT_TRUE(shelf.get());  // the template itself never animates
   EXPECT_FLOAT_EQ(shelf->localScale().x, 0.5f);
+}
+
+TEST_F(Presentation, NumbersComeFromThePoolAndGoBackToItFresh) {
+  ObjectRef source;
+  {
+    engine::BuildScope scope(world());  // as the scene loader builds it
+    source = world().create("dmgText");
+    source->setPosition({0, 999});
+    source->setLocalScale({0.5f, 0.5f, 0.5f});
+    source->add<engine::TextLabel>().color = {1, 0.5f, 0, 1};
+    source->add<game::dmgTextEffect>().setEnabled(false);
+    source->add<game::NumberPool>().size = 2;
+  }
+  world().awaken(source);
+  auto copies = [&] {
+    int n = 0;
+    for (ObjectRef r : world().roots()) n += r->name() == "dmgText(Clone)";
+    return n;
+  };
+  EXPECT_EQ(copies(), 2);
+  EXPECT_FALSE(world().tryFind("dmgText(Clone)"));  // hidden until shown
+
+  Object& first = game::showNumber(*source, {1, 2}, 0);
+  first.require<engine::TextLabel>().text = "12";
+  first.setLocalScale(first.localScale() * 1.2f);
+  game::showNumber(*source, {3, 2}, 0);
+  game::showNumber(*source, {5, 2}, 0);  // the pool ran dry: one copy more
+  EXPECT_EQ(copies(), 3);
+  for (int i = 0; i < 600 && first.activeSelf(); ++i) step();
+  ASSERT_FALSE(first.activeSelf()) << "the number never finished";
+  EXPECT_EQ(copies(), 3) << "a finished number is hidden, not destroyed";
+
+  const uint64_t made = world().creations();
+  Object& again = game::showNumber(*source, {7, 2}, 0);
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(world().creations(), made);
+  const auto& label = again.require<engine::TextLabel>();
+  EXPECT_EQ(label.text, "");
+  EXPECT_FLOAT_EQ(label.color.a, 1);
+  EXPECT_NEAR(again.position().x, 7, 1e-5);
+  world().setTimeScale(0);
+  step();  // begins again from 80 % of the template's size
+  EXPECT_NEAR(again.localScale().x, 0.8f * 0.5f, 1e-5);
+  EXPECT_TRUE(again.require<game::dmgTextEffect>().enabled());
+  EXPECT_EQ(world().totalFailures(), 0);
 }
 
 // --- health bars ---
