@@ -7,8 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/data/json_file.h"
 #include "engine/input/input.h"
+#include "engine/json/json_file.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/affine.h"
 #include "engine/render/camera.h"

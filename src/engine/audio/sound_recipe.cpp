@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/json/json_file.h"
+
 namespace engine {
 namespace {
 
@@ -124,12 +126,9 @@ SoundLayer parseLayer(const Reader& reader, const Json& layer, const std::string
 
 SoundRecipe parseSoundRecipe(std::string_view json, std::string_view source) {
   Reader reader(source);
-  Json root;
-  try {
-    root = Json::parse(json);
-  } catch (const Json::parse_error& error) {
-    reader.fail("(file)", std::string("not valid JSON: ") + error.what());
-  }
+  const JsonFile file = parseJsonText(json, std::string(source));
+  if (!file.ok()) reader.fail("(file)", "not valid JSON: " + file.where + ": " + file.reason);
+  const Json& root = file.doc;
   if (!root.is_object()) reader.fail("(file)", "must be a JSON object");
   reader.onlyFields(root, "", {"duration", "volume", "loop", "layers"});
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/json_file.h"
+#include "engine/json/json_file.h"
 
 namespace engine {
 

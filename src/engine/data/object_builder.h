@@ -10,8 +10,8 @@
 
 #include "engine/core/world.h"
 #include "engine/data/asset_files.h"
-#include "engine/data/load_report.h"
 #include "engine/data/pending_refs.h"
+#include "engine/json/load_report.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/data/field_reader.h"
-#include "engine/data/load_report.h"
+#include "engine/json/load_report.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/asset_path.h"
 #include "engine/data/field_reader.h"
-#include "engine/data/load_report.h"
+#include "engine/json/load_report.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json/json_file.h"
 #include "engine/render/triangulate.h"
 
 namespace engine {
@@ -179,12 +180,9 @@ void ArtCatalogue::loadFile(const std::string& path) {
 }
 
 void ArtCatalogue::loadText(std::string_view text, const std::string& source) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {  // a syntax error, or a number past a double (1e400)
-    throw ArtError(source + ": not valid JSON: " + e.what());
-  }
+  JsonFile file = parseJsonText(text, source);
+  if (!file.ok()) throw ArtError(source + ": not valid JSON: " + file.where + ": " + file.reason);
+  const json& doc = file.doc;
   if (!doc.is_object())
     throw ArtError(source + ": expected an object of art ids, {\"id\": [shapes...], ...}");
   std::map<std::string, Art, std::less<>> loaded;

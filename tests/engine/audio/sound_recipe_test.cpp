@@ -63,6 +63,8 @@ TEST(SoundRecipeTest, BadRecipesNameTheFileAndTheField) {
   const BadRecipe cases[] = {
       {R"({"duration": 0.2, "layers": [{"wave": "sine", "hz": 440}])", "(file)", "not valid JSON"},
       {R"([1, 2])", "(file)", "JSON object"},
+      {"{\"duration\": 1,\n \"duration\": 2}", "(file)", "key \"duration\" is written twice"},
+      {R"({"duration": 1e400})", "(file)", "1:14: the number 1e400 is out of range"},
       {R"({"layers": [{"wave": "sine", "hz": 440}]})", "duration", "missing"},
       {R"({"duration": "long", "layers": [{"wave": "sine", "hz": 1}]})", "duration", "number"},
       {R"({"duration": 0, "layers": [{"wave": "sine", "hz": 1}]})", "duration", "more than 0"},

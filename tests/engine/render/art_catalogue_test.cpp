@@ -26,6 +26,21 @@ TEST(ArtCatalogue, ShippedArtLoadsWithTheStarterSet) {
   EXPECT_NEAR(square.boundsRadius, std::sqrt(0.5f), 1e-5f);
 }
 
+TEST(ArtCatalogue, FilesMayHoldCommentsAndSayWhereTheyBreak) {
+  ArtCatalogue art;
+  art.loadText(
+      "// the dot of an i\n{\"dot\": [{\"type\": \"circle\", /* small */ \"radius\": 0.1}]}",
+      "dots.json");
+  EXPECT_TRUE(art.contains("dot"));
+  try {
+    art.loadText("{\"x\": [\n  {\"type\": \"circle\" \"radius\": 1}]}", "bad.json");
+    FAIL() << "no error";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.json: not valid JSON: 2:28: "), std::string::npos)
+        << e.what();
+  }
+}
+
 TEST(ArtCatalogue, ReadsEveryShapeKindAndColourForm) {
   ArtCatalogue art;
   art.loadText(R"({"a": [

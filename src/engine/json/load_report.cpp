@@ -1,4 +1,4 @@
-#include "engine/data/load_report.h"
+#include "engine/json/load_report.h"
 
 #include <cctype>
 

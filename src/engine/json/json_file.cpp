@@ -1,11 +1,11 @@
-#include "engine/data/json_file.h"
+#include "engine/json/json_file.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
 
-#include "engine/data/load_report.h"
+#include "engine/json/load_report.h"
 
 namespace engine {
 namespace {
@@ -123,16 +123,19 @@ JsonFile parseJsonText(std::string_view text, const std::string& display) {
   } catch (const json::parse_error& e) {
     // e.byte counts from 1 and points at the last byte read.
     size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-    out.error =
-        display + ":" + lineColumn(text, offset) + ": not valid JSON: " + parseReason(e.what());
+    out.where = lineColumn(text, offset);
+    out.reason = parseReason(e.what());
+    out.error = display + ":" + out.where + ": not valid JSON: " + out.reason;
   } catch (const json::out_of_range&) {
     FaultFinder finder;
     json::sax_parse(text.begin(), text.end(), &finder, json::input_format_t::json, true, true);
-    out.error = display + ":" + lineColumn(text, finder.start) + ": the number " + finder.token +
-                " is out of range";
+    out.where = lineColumn(text, finder.start);
+    out.reason = "the number " + finder.token + " is out of range";
+    out.error = display + ":" + out.where + ": " + out.reason;
   } catch (const DuplicateKey& d) {
-    out.error = display + ": " + (d.path.empty() ? std::string("(top)") : d.path) + ": key \"" +
-                d.key + "\" is written twice in one object";
+    out.where = d.path.empty() ? std::string("(top)") : d.path;
+    out.reason = "key \"" + d.key + "\" is written twice in one object";
+    out.error = display + ": " + out.where + ": " + out.reason;
   }
   return out;
 }

@@ -14,6 +14,9 @@ struct JsonFile {
   nlohmann::json doc;
   bool missing = false;  // there is no such file
   std::string error;     // empty when doc holds the file
+  // A fault of the text, in parts for readers that word their own lines:
+  // "3:18" or the JSON path of a key written twice, and what is wrong there.
+  std::string where, reason;
   bool ok() const { return !missing && error.empty(); }
 };
 
