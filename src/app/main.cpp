@@ -120,9 +120,29 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
   return config;
 }
 
+// A fight of the player page watched in the menu's window, in a runtime of its
+// own (silent, drawing with the menu's renderer); false when the window closed.
+bool watchFromMenu(app::Runtime& menu, const app::Options& options, const Start& start,
+                   const std::string& file) {
+  app::Replay replay;
+  try {
+    replay = app::readReplayFile(file);
+  } catch (const app::ReplayError& e) {
+    menu.log().error(e.what());
+    return true;
+  }
+  app::RuntimeConfig config = runtimeConfig(options, start);
+  config.display = app::RuntimeConfig::Display::Window;
+  config.renderer = menu.renderer();
+  app::ReplaySession session(replay, config);
+  if (!session.start()) return true;
+  return app::watchReplay(session);
+}
+
 // Runs frames until the run's limit, the window closing or the end of an
 // autoplayed fight; the exit status (1 when the screenshot was not written).
-int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options) {
+int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
+         const Start& start) {
   std::optional<app::Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
   // Frames keep the display's pace: a software window has no vsync to wait
@@ -176,6 +196,10 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options)
     }
     elapsed += dt;
     ++frames;
+    if (const std::string watch = runtime.platform().takeWatchRequest(); !watch.empty() && window) {
+      running = watchFromMenu(runtime, options, start, watch) && running;
+      last = Clock::now();
+    }
     if (autoplay) {
       autoplay->afterFrame();
       if (autoplay->finished()) finalFrame = true;
@@ -231,7 +255,7 @@ int runScene(const app::Options& options, const Start& start, SDL_Window* window
   if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
   if (!runtime.start(scene)) return 2;
   if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
-  return play(runtime, window, options);
+  return play(runtime, window, options, start);
 }
 
 // Plays a replay (read and checked before the window opened) headless, or

@@ -99,12 +99,15 @@ Runtime::Runtime(const RuntimeConfig& config)
   world_->addModule(*platform_);
   input_.setHitTest([this](engine::Vec2 p) { return physics_.overlapPoint(p).object; });
 
-  if (config.display == RuntimeConfig::Display::Window)
+  if (config.display == RuntimeConfig::Display::Window && config.renderer)
+    drawer_ = config.renderer;
+  else if (config.display == RuntimeConfig::Display::Window)
     renderer_ = std::make_unique<engine::Renderer>(config.window, art_, config.softwareRenderer);
   else if (config.display == RuntimeConfig::Display::Offscreen)
     renderer_ = std::make_unique<engine::Renderer>(config.width, config.height, art_);
-  if (renderer_) {
-    renderModule_ = std::make_unique<engine::RenderModule>(*renderer_);
+  if (renderer_) drawer_ = renderer_.get();
+  if (drawer_) {
+    renderModule_ = std::make_unique<engine::RenderModule>(*drawer_);
     // The focus ring over the frame; the host's cards cover everything,
     // screenshots included.
     renderModule_->setOverlay([this](engine::Renderer& r) {

@@ -35,6 +35,9 @@ struct RuntimeConfig {
   enum class Display { None, Offscreen, Window };
   Display display = Display::None;
   SDL_Window* window = nullptr;  // for Display::Window, made by the caller
+  // For Display::Window: draw with this renderer of another runtime of the
+  // same window (a window holds one), instead of making one.
+  engine::Renderer* renderer = nullptr;
   bool softwareRenderer = false;
   int width = 1280, height = 720;  // offscreen frame size
   uint64_t seed = 1;
@@ -76,7 +79,7 @@ class Runtime {
   engine::Platform& platform() { return *platform_; }
   engine::SceneCatalog& catalog() { return catalog_; }
   engine::AudioDevice& audio() { return audio_; }
-  engine::Renderer* renderer() { return renderer_.get(); }
+  engine::Renderer* renderer() { return drawer_; }
   engine::RenderModule* renderModule() { return renderModule_.get(); }
   const engine::ArtCatalogue& art() const { return art_; }
 
@@ -101,6 +104,7 @@ class Runtime {
   std::unique_ptr<engine::AudioModule> audioModule_;
   engine::ArtCatalogue art_;
   std::unique_ptr<engine::Renderer> renderer_;
+  engine::Renderer* drawer_ = nullptr;  // renderer_, or the one borrowed
   std::unique_ptr<engine::RenderModule> renderModule_;
   AdOverlayPainter adOverlay_;
   std::unique_ptr<Recorder> recorder_;

@@ -12,6 +12,7 @@
 #include "app/replay/replay_folder.h"
 #include "app/replay/replay_session.h"
 #include "app/scene_kinds.h"
+#include "engine/render/text_label.h"
 #include "game/profile/first_start.h"
 #include "game/profile/keys.h"
 #include "support/game_process.h"
@@ -257,6 +258,40 @@ TEST(KeptReplays, PlayToTheirEndWithoutAStepFailure) {
     ++played;
   }
   EXPECT_GT(played, 0) << "no replay in " << folder;
+}
+
+// The player page lists the kept fights, newest first, and a row's WATCH
+// asks the app to play that one.
+TEST(ReplayFolder, ThePlayerPageListsTheKeptFightsAndWatchesOneOnATap) {
+  support::TempFolder folder("replay-page");
+  support::HarnessConfig config = recording(8);
+  config.record->folder = folder.path();
+  support::Harness h(config);
+  game::ensureFirstStart(h.store(), h.world().random());
+  int minute = 0;
+  for (const char* scene : {"TrainingRoom", "1multiplayer1v1"}) {
+    h.clock().set({2026, 12, 22, 12, minute++, 0});
+    ASSERT_TRUE(h.load(scene));
+    h.step(30);
+  }
+  h.store().setInt(game::keys::kWeekDay4, 22);
+  h.store().setInt(game::keys::kDailyRew5, 22);
+  ASSERT_TRUE(h.load("MainMenu"));
+  h.step(2);
+  const auto& kept = h.platform().keptFights();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].scene, "1multiplayer1v1") << "newest first";
+  EXPECT_EQ(kept[1].scene, "TrainingRoom");
+  h.tap("b_info");
+  h.step(2);
+  h.tap("b_fights");
+  h.step(2);
+  EXPECT_EQ(h.find("row0").child("t_fight")->require<engine::TextLabel>().text,
+            "1multiplayer1v1, unfinished, 0:01, 12-22 12:01");
+  EXPECT_FALSE(h.world().tryFind("row2")) << "a row without a fight is hidden";
+  h.tap("b_watch1");
+  h.step(1);
+  EXPECT_EQ(h.platform().takeWatchRequest(), kept[1].file);
 }
 
 TEST(ReplayFolder, KeepsTheNewestTwenty) {

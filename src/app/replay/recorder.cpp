@@ -70,6 +70,7 @@ Recorder::Recorder(Runtime& runtime, ProfileTap& profile, RecorderConfig config)
     if (fight_ && !fight_->frames.empty()) fight_->frames.back().answers.push_back(answer);
   });
   watchForCrash(this);
+  if (!config_.folder.empty()) runtime_.platform().setKeptFights(keptFights(config_.folder));
 }
 
 Recorder::~Recorder() {
@@ -151,6 +152,7 @@ void Recorder::write(const Replay& replay) {
     return;
   }
   pruneReplays(config_.folder);
+  runtime_.platform().setKeptFights(keptFights(config_.folder));
 }
 
 void Recorder::writeUnfinished() {

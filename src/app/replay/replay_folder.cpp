@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/replay/replay.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -38,6 +40,22 @@ std::vector<fs::path> listReplays(const fs::path& folder) {
     return a.filename().string() > b.filename().string();
   });
   return found;
+}
+
+std::vector<engine::Platform::KeptFight> keptFights(const fs::path& folder) {
+  std::vector<engine::Platform::KeptFight> fights;
+  for (const fs::path& path : listReplays(folder)) {
+    try {
+      const Replay r = readReplayFile(path.string());
+      char date[16];
+      std::snprintf(date, sizeof date, "%02d-%02d %02d:%02d", r.clock.month, r.clock.day,
+                    r.clock.hour, r.clock.minute);
+      fights.push_back({r.scene, r.result, r.length, date, path.string()});
+    } catch (const ReplayError&) {
+      // Another version's or a damaged file: nothing to watch.
+    }
+  }
+  return fights;
 }
 
 void pruneReplays(const fs::path& folder, size_t keep) {

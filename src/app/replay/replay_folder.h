@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/platform/platform.h"
 
 namespace app {
 
@@ -19,5 +20,7 @@ std::filesystem::path newReplayPath(const std::filesystem::path& folder,
 void pruneReplays(const std::filesystem::path& folder, size_t keep = kKeptReplays);
 // The folder's replays, newest first.
 std::vector<std::filesystem::path> listReplays(const std::filesystem::path& folder);
+// The folder's replays this version can play, newest first, for the player page.
+std::vector<engine::Platform::KeptFight> keptFights(const std::filesystem::path& folder);
 
 }  // namespace app

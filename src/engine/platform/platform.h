@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/module.h"
 
@@ -33,10 +35,26 @@ class Platform final : public Module {
   // The first preferred language of the device ("en", "ru"); "" when it names none.
   std::string language() const;
 
+  // The fights kept to be watched again, newest first, as the app lists them.
+  struct KeptFight {
+    std::string scene;
+    std::string result;  // "victory", "defeat" or "unfinished"
+    double seconds = 0;  // real seconds of the fight
+    std::string date;    // "2027-01-03 21:30"
+    std::string file;
+  };
+  void setKeptFights(std::vector<KeptFight> fights) { keptFights_ = std::move(fights); }
+  const std::vector<KeptFight>& keptFights() const { return keptFights_; }
+  // The game asks to watch a kept fight; the app takes the request after the frame.
+  void requestWatch(std::string file) { watch_ = std::move(file); }
+  std::string takeWatchRequest() { return std::exchange(watch_, {}); }
+
  private:
   Log& log_;
   bool hasWindow_;
   std::map<std::string, std::string, std::less<>> settings_;
+  std::vector<KeptFight> keptFights_;
+  std::string watch_;
 };
 
 }  // namespace engine
