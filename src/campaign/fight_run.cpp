@@ -84,9 +84,13 @@ void answerEndWindows(app::Runtime& runtime, bool watchAds, FightRecord& record)
   engine::World& world = runtime.world();
   engine::Store& store = runtime.store();
   for (int i = 0; i < kLongestWindowFrames; ++i) {
-    // A hero who falls in the moment of victory is still offered a revive,
-    // and the fight waits behind the offer.
-    if (world.timeScale() == 0 && !runtime.host().blocksInput()) {
+    // A video that was asked for plays out before anything else is touched.
+    if (runtime.host().blocksInput()) {
+      world.frame(kFrame);
+      continue;
+    }
+    // A revive offer may come with the end of a fight; the fight waits behind it.
+    if (world.timeScale() == 0) {
       engine::Object* answer =
           visibleButton(runtime, watchAds ? "b_receiveRevive" : "b_notNeedRevive");
       if (answer && tapObject(runtime, answer)) {
@@ -112,7 +116,7 @@ void answerEndWindows(app::Runtime& runtime, bool watchAds, FightRecord& record)
         tapObject(runtime, watchAds ? take : close);
         continue;
       }
-    } else if (world.tryFind("defeatMainPrefab")) {
+    } else if (world.tryFind("defeatMainPrefab") && world.timeScale() > 0) {
       return;
     } else if (engine::ObjectRef rewards = world.tryFind("GetResourcesPlayMode")) {
       // The panel's buttons show a few seconds after the panel.

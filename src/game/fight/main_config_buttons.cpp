@@ -66,10 +66,11 @@ void MainConfig::pressButton(engine::Object& button) {
     w.setTimeScale(1);
   } else if (name == "b_notNeedRevive") {
     // The hero is at 0 health while the offer is open: this hit is lethal,
-    // unless the instant revive roll saves it.
+    // unless the instant revive roll saves it. The fight resumes first, as
+    // the hero waiting behind the offer takes no hit while it is paused.
+    w.setTimeScale(1);
     w.find("HERO")->require<Stats>().DoDamage(1, 1);
     w.destroy(panelOf(button).ref());
-    w.setTimeScale(1);
   } else if (name == "b_receiveRevive") {
     w.destroy(button.ref());
     askForReward(std::string(outcomes::kReceiveRevive));

@@ -91,6 +91,11 @@ void Stats::RestoreHp(float rest) {
 
 void Stats::DoDamage(float d, float stunCoef) {
   engine::World& w = world();
+  // A hero waiting at 0 behind the revive offer is out of reach until the
+  // offer is answered: a second blow of the same moment (the offer pauses
+  // the fight) would otherwise end it under the open offer, which could
+  // then neither revive nor be declined.
+  if (object().name() == kHero && hp == 0 && chanceRev == 1 && w.timeScale() == 0) return;
   hp -= d;
   if (auto* hurt = object().get<engine::AudioSource>()) {
     hurt->setPitch(w.random().range(kPitchLow, kPitchHigh));

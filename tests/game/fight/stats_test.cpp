@@ -164,6 +164,25 @@ TEST_F(StatsTest, ReviveOfferInAStoryLevelDependsOnTheFirstOpponentsHealth) {
   }
 }
 
+TEST_F(StatsTest, TheHeroWaitingBehindTheOpenOfferTakesNoBlowUntilTheFightResumes) {
+  probe("reviveHero");
+  store.setString(game::keys::kStoryLevel, "3");
+  config->StoryMode = true;
+  config->gameEnd = false;
+  Match m = match();
+  steps();
+  m.enemy.stats->hp = 10;  // weak: the offer opens
+  m.hero.stats->DoDamage(150, 1);
+  world.setTimeScale(0);          // what the open offer does
+  m.hero.stats->DoDamage(40, 1);  // a second blow of the same moment
+  EXPECT_EQ(m.hero.stats->hp, 0);
+  EXPECT_EQ(m.hero.stats->sendMetr, 0);
+  config->gameEnd = true;  // the defeat's panel is the controller's business
+  world.setTimeScale(1);   // declined: the fight resumes and the next blow is lethal
+  m.hero.stats->DoDamage(1, 1);
+  EXPECT_EQ(m.hero.stats->sendMetr, 1);
+}
+
 TEST_F(StatsTest, AnUnrepairedEntryOfADestroyedOpponentCountsAsTheDownedHero) {
   CallProbe& offer = probe("reviveHero");
   store.setString(game::keys::kStoryLevel, "1");
