@@ -16,7 +16,7 @@ constexpr float kSinkSpeed = 25.0f;  // units per second
 // The amount a chest of this type uses when created with 0; 0 for types
 // that have none.
 int defaultAmount(int chestType) {
-  switch (chestType) {
+  switch (static_cast<chests::Kind>(chestType)) {
     case chests::kMaterials:
       return 85;
     case chests::kRunes:
@@ -35,9 +35,8 @@ int defaultAmount(int chestType) {
     case chests::kWeekDay5:
     case chests::kWeekDay10:
       return 6;
-    default:
-      return 0;
   }
+  return 0;
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ void ChestAnimOpen::open() {
   if (chestType >= 0) {
     GetResorces->setActive(true);
     engine::ObjectRef panel = GetResorces;
-    switch (chestType) {
+    switch (static_cast<chests::Kind>(chestType)) {
       case chests::kMaterials:
         w.sendMessage(panel, "RandomCraftSource", chestAmount);
         w.sendMessage(panel, "SetResource");
@@ -111,13 +110,18 @@ void ChestAnimOpen::open() {
         w.sendMessage(panel, "SetResource");
         showWallet(w);
         break;
-      default:
+      case chests::kWeapon:
+      case chests::kStrongWeapon:
+      case chests::kBonusWeapon3:
+      case chests::kBonusWeapon6:
+      case chests::kWeekDay5:
+      case chests::kWeekDay10:
         break;
     }
     return;
   }
   GetWeapon->setActive(true);
-  switch (chestType) {
+  switch (static_cast<chests::Kind>(chestType)) {
     case chests::kWeapon:
     case chests::kStrongWeapon:
       NewWeapon(chestAmount);
@@ -134,7 +138,10 @@ void ChestAnimOpen::open() {
     case chests::kWeekDay10:
       NewWeaponBonus(w.random().range(18, 25));
       break;
-    default:
+    case chests::kMaterials:
+    case chests::kRunes:
+    case chests::kGems:
+    case chests::kScroll:
       break;
   }
 }

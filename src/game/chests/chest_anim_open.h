@@ -8,16 +8,21 @@ namespace game {
 
 // What a chest holds; the creator of the window sets it.
 namespace chests {
-inline constexpr int kMaterials = 1;
-inline constexpr int kRunes = 2;
-inline constexpr int kGems = 3;
-inline constexpr int kScroll = 4;
-inline constexpr int kWeapon = -1;        // weapons 0..14 by default
-inline constexpr int kStrongWeapon = -2;  // weapons 7..20 by default
-inline constexpr int kBonusWeapon3 = -20;
-inline constexpr int kBonusWeapon6 = -21;
-inline constexpr int kWeekDay5 = -105;   // weapons 15..20
-inline constexpr int kWeekDay10 = -110;  // weapons 18..24
+// The kinds of chest, as the data's chestType numbers them: resources above
+// 0, weapons below. Every switch over a kind names each of them, so a new
+// kind is a compiler warning wherever it is not handled.
+enum Kind : int {
+  kMaterials = 1,
+  kRunes = 2,
+  kGems = 3,
+  kScroll = 4,
+  kWeapon = -1,        // weapons 0..14 by default
+  kStrongWeapon = -2,  // weapons 7..20 by default
+  kBonusWeapon3 = -20,
+  kBonusWeapon6 = -21,
+  kWeekDay5 = -105,   // weapons 15..20
+  kWeekDay10 = -110,  // weapons 18..24
+};
 
 // Both chest windows open this long after they appear (s of game time).
 inline constexpr float kOpenDelay = 1.5f;
