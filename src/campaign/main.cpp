@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
+#include "campaign/round.h"
 
 int main(int argc, char** argv) {
   campaign::CampaignConfig config;
@@ -36,7 +38,14 @@ int main(int argc, char** argv) {
       ->default_str("watch");
   cli.add_option("--csv", csvPath, "also write one CSV row per fight to this file");
   cli.add_flag("--quiet", quiet, "no progress line");
+  std::vector<std::string> round;
+  cli.add_option("--round", round,
+                 "instead of a campaign: these fight scenes in turn, each entered from the menu");
   CLI11_PARSE(cli, argc, argv);
+  if (!round.empty()) {
+    campaign::playRound(config.seed, config.difficulty, round, stdout);
+    return 0;
+  }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> csv(nullptr, std::fclose);
   if (!csvPath.empty()) {
     csv.reset(std::fopen(csvPath.c_str(), "w"));

@@ -2,6 +2,8 @@
 // plays a minute of autoplay without a single silent step failure.
 #include <gtest/gtest.h>
 
+#include "app/autoplay.h"
+#include "app/scene_kinds.h"
 #include "game/opponents/autoplay_pilot.h"
 #include "game/profile/first_start.h"
 #include "support/harness.h"
@@ -37,6 +39,38 @@ TEST_P(EveryScene, LoadsAndPlaysAMinuteOfAutoplayWithoutStepFailures) {
   if (world.tryFind("HERO"))
     game::enableAutoplay(world, 9, h.catalog().loadTemplate(world, "fight/bot_pivot"));
   for (int i = 0; i < kFrames && world.sceneName() == GetParam(); ++i) world.frame(1.0f / 60);
+  EXPECT_EQ(world.totalFailures(), 0) << support::failureSummary(world);
+}
+
+// As players reach them: every fight scene entered from the menu, one after
+// another in one process, so whatever an earlier scene left in the world
+// (freed slots, kept objects, the profile) is there when the next loads.
+// Each fight's outfitted fighters are armed where they stand, never at the
+// parking place, and no step of ours fails on the way.
+TEST(EverySceneInOneProcess, PlaysEachFightEnteredFromTheMenu) {
+  constexpr int kFightFrames = 60 * 20;
+  support::Harness h(11);
+  h.clock().set({2026, 12, 22, 12, 0, 0});
+  engine::World& world = h.world();
+  game::ensureFirstStart(h.store(), world.random());
+  for (const std::string& scene : sceneNames()) {
+    const std::string_view kind = app::sceneKind(scene);
+    if (kind != "story" && kind != "survival" && kind != "arena") continue;
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(h.load("MainMenu"));
+    h.step(30);
+    app::Autoplay::enterStoryLevel(h.store(), scene);
+    ASSERT_TRUE(world.requestScene(scene));
+    h.step(1);
+    ASSERT_EQ(world.sceneName(), scene);
+    app::Autoplay autoplay(h.runtime(), 9);
+    for (int i = 0; i < kFightFrames && !autoplay.finished(); ++i) {
+      world.frame(1.0f / 60);
+      autoplay.afterFrame();
+    }
+    const std::string summary = autoplay.summary();
+    EXPECT_NE(summary.find(", parked 0,"), std::string::npos) << summary;
+  }
   EXPECT_EQ(world.totalFailures(), 0) << support::failureSummary(world);
 }
 
