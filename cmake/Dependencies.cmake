@@ -11,6 +11,12 @@ find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# gettext's PO library (libgettextpo-dev) reads the message catalogues of po/.
+find_path(GETTEXTPO_INCLUDE_DIR gettext-po.h REQUIRED)
+find_library(GETTEXTPO_LIBRARY gettextpo REQUIRED)
+add_library(Gettext::po UNKNOWN IMPORTED)
+set_target_properties(Gettext::po PROPERTIES IMPORTED_LOCATION ${GETTEXTPO_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${GETTEXTPO_INCLUDE_DIR})
 # The test tools (tools/install-deps test): only a build with tests needs them.
 if(TF_TESTS)
   find_package(GTest REQUIRED)

@@ -104,6 +104,7 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
   // A headless run watches every ad unless --ads says otherwise.
   config.ads = options.ads.empty() && options.headless ? engine::AdPolicy::Watch : start.ads;
   config.adServiceObject = start.settings.adServiceObject;
+  config.language = start.settings.language;
   config.interstitialEverySeconds = start.settings.interstitialEverySeconds;
   config.settings = {{"socialPage", start.settings.socialPage},
                      {"reachabilityAddress", start.settings.reachabilityAddress}};

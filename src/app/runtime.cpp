@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "app/sandbox_reward_demo.h"
+#include "app/settings.h"
 #include "engine/audio/audio_source.h"
+#include "engine/data/po_file.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/fonts.h"
 #include "engine/render/render_types.h"
+#include "engine/render/translations.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/game_types.h"
@@ -76,6 +79,7 @@ Runtime::Runtime(const RuntimeConfig& config)
   audioModule_ = std::make_unique<engine::AudioModule>(audio_, *sounds_);
   if (hasFolder(catalog_.assetRoot() / "fonts"))
     engine::FontLibrary::shared().useFolder(catalog_.assetRoot() / "fonts");
+  useLanguage(config.language.empty() ? platform_->language() : config.language);
   if (hasFolder(catalog_.assetRoot() / "art"))
     art_.loadDirectory((catalog_.assetRoot() / "art").string());
   // An asset folder with its own art and sounds names only what they hold.
@@ -121,9 +125,33 @@ Runtime::Runtime(const RuntimeConfig& config)
 
 Runtime::~Runtime() {
   recorder_.reset();
-  world_.reset();  // components go before the modules they use
+  world_.reset();                          // components go before the modules they use
+  engine::Translations::shared().use({});  // the next run picks its own language
   store_->commit();
   store_->checkpoint();
+}
+
+void Runtime::useLanguage(const std::string& language) {
+  namespace fs = std::filesystem;
+  engine::Translations::shared().use({});
+  language_ = "en";
+  // The language names a file: anything but a plain code stays English.
+  if (language.empty() || language == "en" || !languageCode(language)) return;
+  const fs::path root = catalog_.assetRoot();
+  for (const fs::path& folder : {root / "po", root / ".." / "po"}) {
+    const fs::path file = folder / (language + ".po");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) continue;
+    engine::PoFile po = engine::readPoFile(file);
+    if (!po.error.empty()) {
+      log_.error("the " + language + " texts cannot be read (" + po.error +
+                 "): playing in English");
+      return;
+    }
+    engine::Translations::shared().use(std::move(po.messages));
+    language_ = language;
+    return;
+  }
 }
 
 bool Runtime::start(const std::string& scene) {

@@ -53,6 +53,9 @@ struct RuntimeConfig {
   bool sound = false;              // open the sound card (else silent)
   engine::Clock* clock = nullptr;  // null: the device's clock
   std::filesystem::path assets;    // the asset folder (engine::findAssetRoot)
+  // The language of the texts: "" for the device's; a catalogue
+  // po/<language>.po beside the assets translates them ("en" needs none).
+  std::string language;
   bool echoLog = false;
   bool verboseLog = false;  // echo debug lines too (step failures, misses)
   // Record every fight of the run (where to: the replay folder, the --record file).
@@ -85,6 +88,11 @@ class Runtime {
 
   // Loads a scene by name at once; false (with a log line) when it cannot.
   bool start(const std::string& scene);
+  // Draws the texts in this language from now on ("" or one without a
+  // catalogue: the source texts, English).
+  void useLanguage(const std::string& language);
+  // "en", or the language whose catalogue is in use.
+  const std::string& language() const { return language_; }
 
  private:
   engine::Log log_;
@@ -108,6 +116,7 @@ class Runtime {
   std::unique_ptr<engine::RenderModule> renderModule_;
   AdOverlayPainter adOverlay_;
   std::unique_ptr<Recorder> recorder_;
+  std::string language_ = "en";
 };
 
 // Registers every component type of the engine, the game and the app (idempotent).

@@ -106,7 +106,35 @@ void readKeys(const nlohmann::json& j, Settings& s, const std::string& name) {
     s.keys[action] = names;
   }
 }
+
+void readReach(const nlohmann::json& j, Settings& s, const std::string& name) {
+  read(j, "language", s.language, name);
+  if (!s.language.empty() && !languageCode(s.language))
+    throw std::runtime_error(name + ": \"language\": expected a language code such as \"ru\"");
+  read(j, "palette", s.palette, name);
+  if (s.palette != "standard" && s.palette != "colourBlind")
+    throw std::runtime_error(name + ": \"palette\": expected \"standard\" or \"colourBlind\"");
+  if (j.contains("interfaceScale")) {
+    const nlohmann::json& v = j["interfaceScale"];
+    if (!v.is_number_integer() || v.get<double>() < kMinInterfaceScale ||
+        v.get<double>() > kMaxInterfaceScale)
+      throw std::runtime_error(name + ": \"interfaceScale\": expected a whole percent from " +
+                               std::to_string(kMinInterfaceScale) + " to " +
+                               std::to_string(kMaxInterfaceScale));
+    s.interfaceScale = v.get<int>();
+  }
+}
 }  // namespace
+
+bool languageCode(const std::string& code) {
+  auto lower = [&](size_t i) { return code[i] >= 'a' && code[i] <= 'z'; };
+  auto upper = [&](size_t i) { return code[i] >= 'A' && code[i] <= 'Z'; };
+  size_t n = 0;
+  while (n < code.size() && n < 3 && lower(n)) ++n;
+  if (n < 2) return false;
+  if (n == code.size()) return true;
+  return code.size() == n + 3 && code[n] == '_' && upper(n + 1) && upper(n + 2);
+}
 
 Settings loadSettings(const std::filesystem::path& file) {
   Settings s;
@@ -114,6 +142,7 @@ Settings loadSettings(const std::filesystem::path& file) {
   const std::string name = file.string();
   readWindow(j, s, name);
   readKeys(j, s, name);
+  readReach(j, s, name);
   read(j, "ads", s.ads, name);
   read(j, "adServiceObject", s.adServiceObject, name);
   read(j, "hostPlayerClass", s.hostPlayerClass, name);
@@ -132,6 +161,7 @@ std::string applyUserSettings(Settings& settings, const std::filesystem::path& f
     const nlohmann::json j = parse(file);
     readWindow(j, changed, file.string());
     readKeys(j, changed, file.string());
+    readReach(j, changed, file.string());
   } catch (const UnreadableFile& e) {
     return std::string(e.what()) + "; playing with the default settings";
   } catch (const std::runtime_error& e) {
@@ -150,7 +180,10 @@ bool saveUserSettings(const Settings& settings, const std::filesystem::path& fil
                              {{"width", settings.windowWidth},
                               {"height", settings.windowHeight},
                               {"fullscreen", settings.fullscreen}}},
-                            {"keys", settings.keys}};
+                            {"keys", settings.keys},
+                            {"language", settings.language},
+                            {"palette", settings.palette},
+                            {"interfaceScale", settings.interfaceScale}};
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   const fs::path temporary = file.string() + ".new";

@@ -31,7 +31,20 @@ struct Settings {
   float interstitialEverySeconds = 60;  // at most one interstitial card per this, in real time
   // Action ("left", "drop", ...) -> SDL key names; actions left out keep the defaults.
   std::map<std::string, std::vector<std::string>> keys;
+  // The player's reach: the language ("" for the device's, else a code such
+  // as "ru"; it names a catalogue po/<language>.po, so only letters and one
+  // "_" pass), the palette of the weapon tiers and health bars, and the
+  // interface scale in percent.
+  std::string language;
+  std::string palette = "standard";  // or "colourBlind"
+  int interfaceScale = 100;
 };
+
+inline constexpr int kMinInterfaceScale = 90;
+inline constexpr int kMaxInterfaceScale = 150;
+
+// "ru", "pt_BR": two or three lower-case letters, perhaps "_" and two capitals.
+bool languageCode(const std::string& code);
 
 // Throws std::runtime_error naming the file and the field when it is malformed.
 Settings loadSettings(const std::filesystem::path& file);

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     config.height = 720;
     config.seed = 1;
     config.assets = assets;
+    config.language = "en";  // the metadata's captions are English
     app::Runtime runtime(config);
     bool ok = true;
 

@@ -8,7 +8,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 foreach(file bin/tetherfight share/tetherfight/scenes/scenes.json share/tetherfight/settings.json
-    share/tetherfight/fonts/DejaVuSans.ttf share/applications/org.tetherfight.tetherfight.desktop
+    share/tetherfight/fonts/DejaVuSans.ttf share/tetherfight/po/ru.po share/applications/org.tetherfight.tetherfight.desktop
     share/icons/hicolor/256x256/apps/tetherfight.png share/metainfo/org.tetherfight.tetherfight.metainfo.xml)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")

@@ -50,32 +50,35 @@ bool layersOfOne(const Box& a, const Box& b) {
 }
 
 TEST(PanelTexts, NoTwoTextsOfAnEndOfFightPanelOverlapOverTheLevelCaption) {
-  for (const char* panel : {"victoryMainPrefab", "defeatMainPrefab"}) {
-    SCOPED_TRACE(panel);
-    support::Harness h;
-    game::ensureFirstStart(h.runtime().store(), h.world().random());
-    h.store().setString(game::keys::kStoryLevel, "3");
-    ASSERT_TRUE(h.load("3"));
-    h.step(30);
-    game::MainConfig& config = game::requireMainConfig(h.world());
-    if (std::string(panel) == "victoryMainPrefab")
-      config.Victory();
-    else
-      config.Defeat();
-    h.step(8 * 60);  // the title, then the rewards, then the buttons
+  for (const char* language : {"en", "ru"})
+    for (const char* panel : {"victoryMainPrefab", "defeatMainPrefab"}) {
+      SCOPED_TRACE(std::string(panel) + " in " + language);
+      support::HarnessConfig c;
+      c.language = language;
+      support::Harness h(c);
+      game::ensureFirstStart(h.runtime().store(), h.world().random());
+      h.store().setString(game::keys::kStoryLevel, "3");
+      ASSERT_TRUE(h.load("3"));
+      h.step(30);
+      game::MainConfig& config = game::requireMainConfig(h.world());
+      if (std::string(panel) == "victoryMainPrefab")
+        config.Victory();
+      else
+        config.Defeat();
+      h.step(8 * 60);  // the title, then the rewards, then the buttons
 
-    std::vector<Box> boxes;
-    collect(h.find(panel), boxes);
-    collect(h.find("levelCaption"), boxes);
-    ASSERT_GT(boxes.size(), 3u);
-    for (size_t i = 0; i < boxes.size(); ++i)
-      for (size_t j = i + 1; j < boxes.size(); ++j)
-        if (!layersOfOne(boxes[i], boxes[j])) {
-          EXPECT_FALSE(overlap(boxes[i], boxes[j]))
-              << "\"" << boxes[i].text << "\" (" << boxes[i].name << ") lies over \""
-              << boxes[j].text << "\" (" << boxes[j].name << ")";
-        }
-  }
+      std::vector<Box> boxes;
+      collect(h.find(panel), boxes);
+      collect(h.find("levelCaption"), boxes);
+      ASSERT_GT(boxes.size(), 3u);
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+          if (!layersOfOne(boxes[i], boxes[j])) {
+            EXPECT_FALSE(overlap(boxes[i], boxes[j]))
+                << "\"" << boxes[i].text << "\" (" << boxes[i].name << ") lies over \""
+                << boxes[j].text << "\" (" << boxes[j].name << ")";
+          }
+    }
 }
 
 }  // namespace

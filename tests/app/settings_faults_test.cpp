@@ -49,6 +49,12 @@ TEST(SettingsFile, AWrongWindowIsOneLineTheDefaultsAndTheFileKeptAside) {
       {R"({"window": [800, 600]})", "\"window\": expected an object"},
       {R"({"window": {"fullscreen": 1}})", "\"fullscreen\""},
       {R"({"keys": null})", "\"keys\""},
+      // The language names a catalogue file: a path in it is the file's fault.
+      {R"({"language": "../../etc/passwd"})", "\"language\": expected a language code"},
+      {R"({"language": "ru/x"})", "\"language\": expected a language code"},
+      {R"({"palette": "neon"})", "\"palette\": expected"},
+      {R"({"interfaceScale": 151})", "\"interfaceScale\": expected a whole percent from 90 to 150"},
+      {R"({"interfaceScale": 89.5})", "\"interfaceScale\""},
       {R"([1, 2])", "expected an object"},
   };
   for (const Case& c : cases) {

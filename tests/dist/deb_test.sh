@@ -29,7 +29,8 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
 for file in usr/games/tetherfight usr/share/games/tetherfight/scenes/scenes.json \
-    usr/share/games/tetherfight/fonts/DejaVuSans.ttf usr/share/man/man6/tetherfight.6.gz \
+    usr/share/games/tetherfight/fonts/DejaVuSans.ttf usr/share/games/tetherfight/po/ru.po \
+    usr/share/man/man6/tetherfight.6.gz \
     usr/share/applications/org.tetherfight.tetherfight.desktop \
     usr/share/icons/hicolor/256x256/apps/tetherfight.png \
     usr/share/metainfo/org.tetherfight.tetherfight.metainfo.xml usr/share/doc/tetherfight/copyright; do

@@ -25,6 +25,7 @@ app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
   config.settings = c.settings;
   config.checkInternet = c.checkInternet;
   config.interstitialEverySeconds = c.interstitialEverySeconds;
+  config.language = c.language;
   config.clock = &clock;
   config.assets = c.assets.empty() ? std::filesystem::path(TF_ASSET_DIR) : c.assets;
   config.record = c.record;

@@ -36,6 +36,9 @@ struct HarnessConfig {
   float interstitialEverySeconds = 60;
   // Record every fight (Runtime::recorder()).
   std::optional<app::RecorderConfig> record;
+  // The texts' language: English unless a test asks for another, whatever
+  // the machine's language is.
+  std::string language = "en";
 };
 
 // Every component type whose steps failed, with the count: "Stats x2; ".

@@ -12,9 +12,9 @@ import tempfile
 from pathlib import Path
 
 # In the order a developer runs them; each reads only hand-written input.
-GENERATORS = ["make-weapons.py", "make-reward-panels.py", "make-scenes.py"]
+GENERATORS = ["make-weapons.py", "make-reward-panels.py", "make-scenes.py", "make-pot.py"]
 # What the generators read and write.
-FOLDERS = ["tools", "assets"]
+FOLDERS = ["tools", "assets", "src", "po"]
 
 
 def files(root):

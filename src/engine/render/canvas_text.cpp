@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/translations.h"
 
 namespace engine {
 
@@ -16,11 +17,11 @@ void CanvasText::awake() {
 }
 
 float CanvasText::preferredWidth() const {
-  return textExtent(text, size, bold).x;
+  return textExtent(Translations::shared().translate(text), size, bold).x;
 }
 
 float CanvasText::preferredHeight() const {
-  return textExtent(text, size, bold).y;
+  return textExtent(Translations::shared().translate(text), size, bold).y;
 }
 
 void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {
@@ -30,7 +31,7 @@ void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {
   if (align == TextAlign::Left) at.x = rect.x;
   if (align == TextAlign::Right) at.x = rect.x + rect.w;
   int pixels = static_cast<int>(std::lround(size * scale));
-  painter.text(text, {pixels, bold, align}, at, 0, color);
+  painter.text(Translations::shared().translate(text), {pixels, bold, align}, at, 0, color);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/draw_pose.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/translations.h"
 
 namespace engine {
 
@@ -24,22 +25,23 @@ TextAlign TextLabel::align() const {
 }
 
 float TextLabel::preferredWidth() const {
-  return textExtent(text, size, bold).x;
+  return textExtent(Translations::shared().translate(text), size, bold).x;
 }
 
 float TextLabel::preferredHeight() const {
-  return textExtent(text, size, bold).y;
+  return textExtent(Translations::shared().translate(text), size, bold).y;
 }
 
 void TextLabel::draw(Painter& painter, const View& view) {
   if (text.empty()) return;
+  const std::string shown = Translations::shared().translate(text);
   Vec2 scale = object().lossyScale();
   int pixels = static_cast<int>(std::lround(size * std::fabs(scale.y) * view.pixelsPerUnit));
   if (pixels < 2) return;
   Vec2 at = view.worldToScreen.apply(drawPosition(object(), view.alpha));
-  float reach = static_cast<float>(pixels) * static_cast<float>(text.size());
+  float reach = static_cast<float>(pixels) * static_cast<float>(shown.size());
   if (!painter.onScreen(at, reach)) return;
-  painter.text(text, {pixels, bold, align()}, at, drawRotation(object(), view.alpha), color);
+  painter.text(shown, {pixels, bold, align()}, at, drawRotation(object(), view.alpha), color);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // World-space text in the DejaVu face. size is the height of the type in
 // world units (times the object's y scale); the label's anchor (left end,
 // centre or right end by alignment, at half height) is its object's position.
+// text is the source text; it is drawn and measured in the run's language
+// (Translations).
 #include <string>
 
 #include "engine/render/drawable.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,12 +16,15 @@ struct Window {
   int width, height;
 };
 
-class MenuFits : public ::testing::TestWithParam<Window> {};
+// In the source language and in every translation: a longer text must fit too.
+class MenuFits : public ::testing::TestWithParam<std::tuple<Window, const char*>> {};
 
 TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
   support::HarnessConfig config = menu_testing::quietAds();
-  config.width = GetParam().width;
-  config.height = GetParam().height;
+  const Window window = std::get<0>(GetParam());
+  config.width = window.width;
+  config.height = window.height;
+  config.language = std::get<1>(GetParam());
   config.offscreen = true;
   support::Harness h(config);
   ASSERT_TRUE(h.load("MainMenu"));
@@ -63,11 +67,13 @@ TEST_P(MenuFits, EveryPageAndTheBarsAreInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuFits,
-                         ::testing::Values(Window{960, 720}, Window{1280, 720}, Window{1680, 720},
-                                           Window{800, 600}),
-                         [](const ::testing::TestParamInfo<Window>& w) {
-                           return std::to_string(w.param.width) + "x" +
-                                  std::to_string(w.param.height);
+                         ::testing::Combine(::testing::Values(Window{960, 720}, Window{1280, 720},
+                                                              Window{1680, 720}, Window{800, 600}),
+                                            ::testing::Values("en", "ru")),
+                         [](const ::testing::TestParamInfo<std::tuple<Window, const char*>>& p) {
+                           const Window w = std::get<0>(p.param);
+                           return std::to_string(w.width) + "x" + std::to_string(w.height) + "_" +
+                                  std::get<1>(p.param);
                          });
 
 }  // namespace
