@@ -225,8 +225,8 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
   if (recorder) recorder->finish();
   if (options.stats) {
     if (autoplay) std::printf("%s\n", autoplay->summary().c_str());
-    if (recorder && recorder->last())
-      std::printf("end state: %s\n", app::hashText(recorder->last()->endState).c_str());
+    if (recorder && recorder->last() && recorder->last()->endState)
+      std::printf("end state: %s\n", app::hashText(*recorder->last()->endState).c_str());
     std::printf("simulation: %s\n", simulation.summary().c_str());
     std::printf("drawing: %s\n", drawing.summary().c_str());
     std::printf("of which present: %s\n", present.summary().c_str());

@@ -84,8 +84,8 @@ void Player::afterFrame() {
 
 void Player::end(engine::World& world) {
   endState_ = stateHash(world);
-  if (!divergedAt_ && (*endState_ != replay_.endState || next_ != replay_.frames.size()))
-    divergedAt_ = next_;
+  const bool endDiffers = replay_.endState && *endState_ != *replay_.endState;
+  if (!divergedAt_ && (endDiffers || next_ != replay_.frames.size())) divergedAt_ = next_;
 }
 
 }  // namespace app

@@ -159,6 +159,7 @@ void Recorder::writeUnfinished() {
   if (!fight_) return;
   Replay r = *fight_;
   r.profile = profile_.noted();
+  for (const ReplayFrame& f : r.frames) r.length += f.delta;
   write(r);
 }
 

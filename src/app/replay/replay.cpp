@@ -196,7 +196,7 @@ std::string encodeReplay(const Replay& r) {
   h << "result " << escapeWord(r.result) << "\n";
   h << "length " << hexFloat(r.length) << "\n";
   for (const ReplayKey& k : r.profile) h << keyLine(k) << "\n";
-  h << "end " << hex64(r.endState) << "\n";
+  h << "end " << (r.endState ? hex64(*r.endState) : "none") << "\n";
   h << "frames " << r.frames.size() << "\n";
   h << "checkpoints " << r.checkpoints.size() << "\n";
   char check[16];
@@ -272,7 +272,7 @@ Replay decodeReplay(const std::string& bytes, const std::string& thisVersion) {
       r.profile.push_back(parseKey(rest));
     } else if (name == "end") {
       need(1);
-      r.endState = hex(v[0]);
+      if (v[0] != "none") r.endState = hex(v[0]);
     } else if (name == "frames") {
       need(1);
       frames = static_cast<size_t>(integer(v[0]));

@@ -58,7 +58,7 @@ struct Replay {
   std::string result = "unfinished";
   double length = 0;
   std::vector<uint64_t> checkpoints;
-  uint64_t endState = 0;
+  std::optional<uint64_t> endState;  // none when the run died before the fight ended
   std::vector<ReplayFrame> frames;
 };
 
