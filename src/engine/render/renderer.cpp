@@ -74,6 +74,8 @@ Renderer::~Renderer() {
 void Renderer::release() {
   painter_.reset();  // its text textures belong to the renderer, as does the scenery's
   scenery_.reset();
+  if (keptFrame_) SDL_DestroyTexture(keptFrame_);
+  keptFrame_ = nullptr;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
@@ -153,11 +155,36 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
     frame_.changesFrom(shownFrame_, changes_);
   else
     changes_.assign(1, whole);
-  // A target that forgets its pixels is painted whole whenever anything changed.
-  if (!keepsPicture_ && !changes_.empty()) changes_.assign(1, whole);
-  if (!changes_.empty()) frame_.replay(renderer_, changes_);
+  // An accelerated window forgets its pixels at each present: the frame is
+  // kept in a texture of its own, painted where it changed and copied whole.
+  if (!keepsPicture_ && !useKeptFrame(whole)) changes_.assign(1, whole);
+  if (!changes_.empty()) {
+    if (keptFrame_) SDL_SetRenderTarget(renderer_, keptFrame_);
+    frame_.replay(renderer_, changes_);
+    if (keptFrame_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
+    }
+  }
   std::swap(frame_, shownFrame_);
   shown_ = true;
+}
+
+bool Renderer::useKeptFrame(const SDL_Rect& whole) {
+  if (keptFrame_ && (keptSize_.x != whole.w || keptSize_.y != whole.h)) {
+    SDL_DestroyTexture(keptFrame_);
+    keptFrame_ = nullptr;
+  }
+  if (!keptFrame_) {
+    keptFrame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   whole.w, whole.h);
+    if (!keptFrame_) return false;
+    SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
+    keptSize_ = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
+    changes_.assign(1, whole);  // a new texture holds nothing yet
+  }
+  return true;
 }
 
 double Renderer::paintedShare() const {

@@ -21,6 +21,7 @@
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Window SDL_Window;
 typedef struct SDL_Surface SDL_Surface;
+typedef struct SDL_Texture SDL_Texture;
 
 namespace engine {
 
@@ -73,6 +74,8 @@ class Renderer {
   void release();
   // A software window's surface goes when its window changes size.
   void followWindowSize();
+  // Makes keptFrame_ the frame's size; false when the renderer has no such texture.
+  bool useKeptFrame(const SDL_Rect& whole);
 
   struct Queued {
     Drawable* drawable;
@@ -85,7 +88,9 @@ class Renderer {
   SDL_Surface* surface_ = nullptr;        // offscreen: ours
   SDL_Surface* windowSurface_ = nullptr;  // a software window's: SDL's
   SDL_Renderer* renderer_ = nullptr;
-  bool keepsPicture_ = false;  // the target holds the last frame until painted over
+  bool keepsPicture_ = false;         // the target holds the last frame until painted over
+  SDL_Texture* keptFrame_ = nullptr;  // else the frame is kept here (accelerated)
+  Vec2 keptSize_;
   FrameRecord frame_, shownFrame_;
   bool shown_ = false;  // shownFrame_ is what the target (or window) shows
   std::vector<SDL_Rect> changes_;
