@@ -6,7 +6,7 @@
 //   BM_LoadMenu: loading "MainMenu" into a running world. Budget 20 ms.
 //   BM_MenuFrame: one menu frame, nothing drawn. Budget 100 µs.
 //   BM_MenuFrameDrawn: one menu frame drawn with the software renderer at
-//     1280x720. Budget 2 ms.
+//     1280x720, the play page with its own animations. Budget 0.8 ms.
 #include <benchmark/benchmark.h>
 
 #include "app/runtime.h"
@@ -64,7 +64,14 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuFrameDrawn(benchmark::State& state) {
   MenuRun run(true);
-  for (auto _ : state) run.runtime.world().frame(kFrame);
+  double painted = 0;
+  for (auto _ : state) {
+    run.runtime.world().frame(kFrame);
+    painted += run.runtime.renderer()->paintedShare();
+  }
+  // The share of the frame painted again: the play page's own small
+  // animations, the rest kept from the frame before.
+  state.counters["painted_share"] = painted / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMillisecond);
 

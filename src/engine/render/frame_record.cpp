@@ -71,19 +71,64 @@ void FrameRecord::clear(int width, int height) {
   vertices_.clear();
   rects_.clear();
   groups_.clear();
+  looks_.clear();
+  indexed_ = false;
   beginGroup(nullptr);
 }
 
 void FrameRecord::beginGroup(const void* key) {
   if (!groups_.empty() && groups_.back().callCount == 0) {
     groups_.back().key = key;
+    groups_.back().look = -1;
     return;
   }
-  groups_.push_back({key, static_cast<uint32_t>(calls_.size()), 0, {0, 0, 0, 0}});
+  groups_.push_back({key, static_cast<uint32_t>(calls_.size()), 0, {0, 0, 0, 0}, -1});
+}
+
+const FrameRecord::Group* FrameRecord::find(const void* key) const {
+  if (!indexed_) {
+    index_.clear();
+    for (uint32_t i = 0; i < groups_.size(); ++i) index_.push_back({groups_[i].key, i});
+    std::sort(index_.begin(), index_.end());
+    indexed_ = true;
+  }
+  auto it = std::lower_bound(index_.begin(), index_.end(), std::make_pair(key, uint32_t{0}));
+  if (it == index_.end() || it->first != key) return nullptr;
+  if (it + 1 != index_.end() && (it + 1)->first == key) return nullptr;
+  return &groups_[it->second];
+}
+
+bool FrameRecord::repeat(const FrameRecord& before, const SpriteLook& look) {
+  Group& g = groups_.back();
+  g.look = static_cast<int>(looks_.size());
+  looks_.push_back(look);
+  if (g.callCount != 0 || before.width_ != width_ || before.height_ != height_) return false;
+  const Group* was = before.find(g.key);
+  if (!was || was->look < 0 || !(before.looks_[static_cast<size_t>(was->look)] == look))
+    return false;
+  for (uint32_t i = 0; i < was->callCount; ++i) {
+    DrawCall c = before.calls_[was->firstCall + i];
+    if (c.kind == DrawCall::Kind::Triangles) {
+      const uint32_t from = c.first;
+      c.first = static_cast<uint32_t>(vertices_.size());
+      vertices_.insert(vertices_.end(), before.vertices_.begin() + from,
+                       before.vertices_.begin() + from + c.count);
+    } else if (c.kind == DrawCall::Kind::Rects) {
+      const uint32_t from = c.first;
+      c.first = static_cast<uint32_t>(rects_.size());
+      rects_.insert(rects_.end(), before.rects_.begin() + from,
+                    before.rects_.begin() + from + c.count);
+    }
+    calls_.push_back(c);
+  }
+  g.callCount = was->callCount;
+  g.bounds = was->bounds;
+  return true;
 }
 
 void FrameRecord::add(const DrawCall& call, const SDL_Rect& pixels) {
   calls_.push_back(call);
+  calls_.back().reach = pixels;
   Group& g = groups_.back();
   ++g.callCount;
   const SDL_Rect frame{0, 0, width_, height_};
@@ -193,18 +238,14 @@ void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& 
     out.push_back(whole);
     return;
   }
-  index_.clear();
-  for (uint32_t i = 0; i < before.groups_.size(); ++i) {
-    auto [it, fresh] = index_.emplace(before.groups_[i].key, i);
-    if (!fresh) it->second = kNoMatch;  // a key drawn twice matches neither
-  }
-  std::vector<bool> kept(before.groups_.size(), false);
+  std::vector<bool>& kept = kept_;
+  kept.assign(before.groups_.size(), false);
   uint32_t latest = 0;  // the latest earlier place of a group kept so far
   bool anyKept = false;
   for (const Group& g : groups_) {
     if (g.callCount == 0) continue;
-    auto it = index_.find(g.key);
-    const uint32_t was = it == index_.end() ? kNoMatch : it->second;
+    const Group* match = before.find(g.key);  // a key drawn twice matches nothing
+    const uint32_t was = match ? static_cast<uint32_t>(match - before.groups_.data()) : kNoMatch;
     if (was != kNoMatch && sameGroup(g, before, before.groups_[was]) &&
         (!anyKept || was > latest)) {
       kept[was] = true;
@@ -272,6 +313,40 @@ void FrameRecord::send(SDL_Renderer* renderer, const DrawCall& c, const SDL_Rect
   }
 }
 
+void FrameRecord::sendRows(SDL_Renderer* renderer, const DrawCall& c, const SDL_Rect& clip) const {
+  const SDL_Rect* rows = &rects_[c.first];
+  const SDL_Rect* end = rows + c.count;
+  const SDL_Rect* from =
+      std::lower_bound(rows, end, clip.y, [](const SDL_Rect& r, int y) { return r.y < y; });
+  const SDL_Rect* to = std::lower_bound(from, end, clip.y + clip.h,
+                                        [](const SDL_Rect& r, int y) { return r.y < y; });
+  if (from == to) return;
+  SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+  SDL_RenderFillRects(renderer, from, static_cast<int>(to - from));
+}
+
+void FrameRecord::sendTriangles(SDL_Renderer* renderer, const DrawCall& c,
+                                const SDL_Rect& clip) const {
+  // Pixel centres inside the clip, with a pixel to spare for rounding.
+  const float left = static_cast<float>(clip.x) - 1, top = static_cast<float>(clip.y) - 1;
+  const float right = static_cast<float>(clip.x + clip.w) + 1;
+  const float bottom = static_cast<float>(clip.y + clip.h) + 1;
+  clipped_.clear();
+  const SDL_Vertex* v = &vertices_[c.first];
+  for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+    const SDL_FPoint a = v[i].position, b = v[i + 1].position, d = v[i + 2].position;
+    if (std::max({a.x, b.x, d.x}) < left || std::min({a.x, b.x, d.x}) > right ||
+        std::max({a.y, b.y, d.y}) < top || std::min({a.y, b.y, d.y}) > bottom)
+      continue;
+    clipped_.insert(clipped_.end(), v + i, v + i + 3);
+  }
+  if (clipped_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, clipped_.data(), static_cast<int>(clipped_.size()), nullptr,
+                     0);
+}
+
 void FrameRecord::replay(SDL_Renderer* renderer) const {
   SDL_RenderSetClipRect(renderer, nullptr);
   for (const DrawCall& c : calls_) send(renderer, c, nullptr);
@@ -286,7 +361,16 @@ void FrameRecord::replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& re
     SDL_RenderSetClipRect(renderer, &region);
     for (const Group& g : groups_) {
       if (g.callCount == 0 || !meet(g.bounds, region)) continue;
-      for (uint32_t i = 0; i < g.callCount; ++i) send(renderer, calls_[g.firstCall + i], &region);
+      for (uint32_t i = 0; i < g.callCount; ++i) {
+        const DrawCall& c = calls_[g.firstCall + i];
+        if (!meet(c.reach, region)) continue;
+        if (c.kind == DrawCall::Kind::Rects)
+          sendRows(renderer, c, region);
+        else if (c.kind == DrawCall::Kind::Triangles)
+          sendTriangles(renderer, c, region);
+        else
+          send(renderer, c, &region);
+      }
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -9,7 +9,7 @@
 #include <SDL_render.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +28,16 @@ struct DrawCall {
   SDL_FRect target{};
   float degrees = 0;
   SDL_FPoint pivot{};
+  SDL_Rect reach{};  // pixels the call may touch
+};
+
+// What a sprite's drawing depends on: the same look at the same frame size
+// draws the same calls.
+struct SpriteLook {
+  const void* art = nullptr;
+  float a = 0, b = 0, c = 0, d = 0, tx = 0, ty = 0;  // art to screen
+  float r = 0, g = 0, bl = 0, al = 0;                // tint
+  bool operator==(const SpriteLook&) const = default;
 };
 
 class FrameRecord {
@@ -38,9 +48,15 @@ class FrameRecord {
 
   void clearTo(SDL_Color colour);
   void triangles(const SDL_Vertex* vertices, int count, bool blend);
+  // Rows one pixel high, in order from the top, as the painter fills shapes.
   void rects(const SDL_Rect* rects, int count, SDL_Color colour, bool blend);
   void copy(SDL_Texture* texture, uint32_t version, const SDL_Rect* source, const SDL_FRect& target,
             SDL_Color modulation, float degrees = 0, SDL_FPoint pivot = {});
+
+  // The current group is a sprite's of that look: when before holds the same
+  // key with the same look at the same size, its calls are taken over (true)
+  // and the sprite need not be drawn again.
+  bool repeat(const FrameRecord& before, const SpriteLook& look);
 
   // Where this frame differs from before (the frame last drawn from a
   // record): whole when the sizes differ. Fewer than a few rectangles are
@@ -59,17 +75,30 @@ class FrameRecord {
     const void* key;
     uint32_t firstCall, callCount;
     SDL_Rect bounds;  // pixels the group may touch, clipped to the frame
+    int look = -1;    // into looks_, for a sprite's group
   };
+  // The group of key, or nullptr (also for a key drawn twice).
+  const Group* find(const void* key) const;
   void add(const DrawCall& call, const SDL_Rect& reach);
   bool sameGroup(const Group& a, const FrameRecord& other, const Group& b) const;
   void send(SDL_Renderer* renderer, const DrawCall& call, const SDL_Rect* clip) const;
+  // The rows of a fill (one pixel high, top to bottom) that reach into clip.
+  void sendRows(SDL_Renderer* renderer, const DrawCall& call, const SDL_Rect& clip) const;
+  // The triangles of a call that reach into clip: SDL sets up every
+  // triangle it is given, however little of it the clip leaves.
+  void sendTriangles(SDL_Renderer* renderer, const DrawCall& call, const SDL_Rect& clip) const;
 
   int width_ = 0, height_ = 0;
   std::vector<DrawCall> calls_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> rects_;
   std::vector<Group> groups_;
-  mutable std::unordered_map<const void*, uint32_t> index_;  // key to group, for changesFrom
+  std::vector<SpriteLook> looks_;
+  // (key, group) by key, made when first asked for after a clear.
+  mutable std::vector<std::pair<const void*, uint32_t>> index_;
+  mutable bool indexed_ = false;
+  mutable std::vector<bool> kept_;           // changesFrom's, kept for its room
+  mutable std::vector<SDL_Vertex> clipped_;  // sendTriangles' room
 };
 
 }  // namespace engine

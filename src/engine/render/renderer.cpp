@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -14,6 +17,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
 #include "engine/render/scene_walk.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/static_layer.h"
 
 namespace engine {
@@ -108,6 +112,7 @@ Vec2 Renderer::screenSize() const {
 }
 
 void Renderer::draw(World& world, const std::function<void()>& overlay) {
+  auto T0 = std::chrono::steady_clock::now();
   followWindowSize();
   Vec2 screen = screenSize();
   Painter& painter = *painter_;
@@ -134,6 +139,7 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
     const size_t first = scenery_->draw(drawables_, world, painter, view, bg);
     for (size_t i = first; i < drawables_.size(); ++i) {
       painter.group(drawables_[i]);
+      if (repeatSprite(*drawables_[i], view)) continue;
       world.guarded(*drawables_[i], [&] { drawables_[i]->draw(painter, view); });
     }
   } else {
@@ -150,6 +156,7 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
   painter.end();
   painter.record(nullptr);
 
+  auto T1 = std::chrono::steady_clock::now();
   const SDL_Rect whole{0, 0, frame_.width(), frame_.height()};
   if (shown_)
     frame_.changesFrom(shownFrame_, changes_);
@@ -158,6 +165,7 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
   // An accelerated window forgets its pixels at each present: the frame is
   // kept in a texture of its own, painted where it changed and copied whole.
   if (!keepsPicture_ && !useKeptFrame(whole)) changes_.assign(1, whole);
+  auto T2 = std::chrono::steady_clock::now();
   if (!changes_.empty()) {
     if (keptFrame_) SDL_SetRenderTarget(renderer_, keptFrame_);
     frame_.replay(renderer_, changes_);
@@ -167,8 +175,32 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
       SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
     }
   }
+  auto T3 = std::chrono::steady_clock::now();
+  static double a = 0, b = 0, c = 0;
+  static int n = 0;
+  a += std::chrono::duration<double, std::micro>(T1 - T0).count();
+  b += std::chrono::duration<double, std::micro>(T2 - T1).count();
+  c += std::chrono::duration<double, std::micro>(T3 - T2).count();
+  if (++n % 200 == 0) {
+    fprintf(stderr, "record %.1f us, compare %.1f replay %.1f us (%zu regions)\n", a / 200, b / 200,
+            c / 200, changes_.size());
+    a = b = c = 0;
+  }
   std::swap(frame_, shownFrame_);
   shown_ = true;
+}
+
+bool Renderer::repeatSprite(Drawable& d, const View& view) {
+  // Only a plain sprite: what its drawing depends on is all in its look.
+  if (typeid(d) != typeid(SpriteRenderer) || !shown_) return false;
+  auto& s = static_cast<SpriteRenderer&>(d);
+  Affine m = view.worldToScreen * drawTransform(s.object(), view.alpha);
+  if (s.flipX) m = m * Affine::scaling({-1, 1});
+  const Art* art = s.art.id.empty() ? nullptr : art_.find(s.art.id);
+  if (!art) return false;
+  const SpriteLook look{art,  m.a,       m.b,       m.c,       m.d,      m.tx,
+                        m.ty, s.color.r, s.color.g, s.color.b, s.color.a};
+  return frame_.repeat(shownFrame_, look);
 }
 
 bool Renderer::useKeptFrame(const SDL_Rect& whole) {

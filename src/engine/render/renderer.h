@@ -27,6 +27,7 @@ namespace engine {
 
 class ArtCatalogue;
 class Drawable;
+struct View;
 class Painter;
 class StaticLayer;
 class World;
@@ -74,6 +75,8 @@ class Renderer {
   void release();
   // A software window's surface goes when its window changes size.
   void followWindowSize();
+  // Takes a sprite's calls over from the frame shown when it looks as it did then.
+  bool repeatSprite(Drawable& d, const View& view);
   // Makes keptFrame_ the frame's size; false when the renderer has no such texture.
   bool useKeptFrame(const SDL_Rect& whole);
 
