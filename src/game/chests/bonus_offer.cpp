@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/chests/chest_anim_open.h"
 #include "game/fight/camera_lookup.h"
@@ -62,6 +63,22 @@ void NewWeaponBonusScroll::update() {
   if (timer <= kChestDelay) return;
   chestOnCamera(w, ChestOpen);
   timer = kChestOut;
+}
+
+void NewWeaponBonus::describe(engine::TypeBuilder<NewWeaponBonus>& b) {
+  b.field("ChestOpen", &NewWeaponBonus::ChestOpen)
+      .field("endLevelPref", &NewWeaponBonus::endLevelPref)
+      .field("chestType", &NewWeaponBonus::chestType)
+      .field("timer", &NewWeaponBonus::timer);
+}
+
+void NewWeaponBonusScroll::describe(engine::TypeBuilder<NewWeaponBonusScroll>& b) {
+  using S = NewWeaponBonusScroll;
+  b.field("ChestOpen", &S::ChestOpen)
+      .field("endLevelPref", &S::endLevelPref)
+      .field("timer", &S::timer)
+      .field("ActiveOnStart", &S::ActiveOnStart)
+      .looksUp({"_MainConfig"});
 }
 
 }  // namespace game

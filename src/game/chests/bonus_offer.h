@@ -5,11 +5,19 @@
 // the camera, and its close buttons bring the victory panel back.
 #include "game/fight/fight_hooks.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 // The bonus-weapon chest, on the levels whose controller names this dialog.
 class NewWeaponBonus : public VictoryPanelOffer {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<NewWeaponBonus>& b);
+
   engine::ObjectRef ChestOpen;  // the window "ChestOpenInGame"
   engine::ObjectRef endLevelPref;
   int chestType = 0;  // a weapon chest type
@@ -23,6 +31,9 @@ class NewWeaponBonus : public VictoryPanelOffer {
 // place on the story levels listed in the .cpp.
 class NewWeaponBonusScroll : public VictoryPanelOffer {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<NewWeaponBonusScroll>& b);
+
   engine::ObjectRef ChestOpen;  // the window "ChestOpenScrollInGame"
   engine::ObjectRef endLevelPref;
   float timer = 0;

@@ -1,5 +1,6 @@
 #include "game/chests/chest_anim_open.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/camera_lookup.h"
@@ -166,6 +167,22 @@ void ChestAnimOpen::AddWeaponItemHere(int numItem) {
 
 void ChestAnimOpen::showWeapon(int number) {
   showWeaponPicture(world(), number, *GetWeapon);
+}
+
+void ChestAnimOpen::describe(engine::TypeBuilder<ChestAnimOpen>& b) {
+  using C = ChestAnimOpen;
+  b.field("ChestAnim", &C::ChestAnim)
+      .field("GetResorces", &C::GetResorces)
+      .field("GetWeapon", &C::GetWeapon)
+      .field("timer", &C::timer)
+      .field("chestType", &C::chestType)
+      .field("chestAmount", &C::chestAmount)
+      .field("step", &C::step)
+      .op("SetAmount", &C::SetAmount)
+      .op("NewWeapon", &C::NewWeapon)
+      .op("NewWeaponBonus", &C::NewWeaponBonus)
+      .op("AddWeaponItemHere", &C::AddWeaponItemHere)
+      .looksUp({"_WeaponCollector"});
 }
 
 }  // namespace game

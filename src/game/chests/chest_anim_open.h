@@ -4,6 +4,11 @@
 // shows, and the chest picture slides away.
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 // What a chest holds; the creator of the window sets it.
@@ -32,6 +37,9 @@ void sink(engine::World& world, engine::Object& picture);
 
 class ChestAnimOpen : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ChestAnimOpen>& b);
+
   engine::ObjectRef ChestAnim;
   engine::ObjectRef GetResorces;
   engine::ObjectRef GetWeapon;

@@ -1,5 +1,6 @@
 #include "game/chests/daily_reward_on_button.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/chests/chest_anim_open.h"
@@ -70,6 +71,19 @@ void dailyRewardOnButton::GetReward() {
     opening.chestAmount = chestAmount;
   }
   startStep();
+}
+
+void dailyRewardOnButton::describe(engine::TypeBuilder<dailyRewardOnButton>& b) {
+  using D = dailyRewardOnButton;
+  b.field("prefsName", &D::prefsName)
+      .field("ChestOpen", &D::ChestOpen)
+      .field("chestType", &D::chestType)
+      .field("chestAmount", &D::chestAmount)
+      .field("priceGems", &D::priceGems)
+      .field("textPrice", &D::textPrice)
+      .field("curDay", &D::curDay)
+      .op("ButtonPress", &D::ButtonPress)
+      .op("GetReward", &D::GetReward);
 }
 
 }  // namespace game

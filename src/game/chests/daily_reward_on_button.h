@@ -8,10 +8,18 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class dailyRewardOnButton : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<dailyRewardOnButton>& b);
+
   std::string prefsName;  // free buttons: the day of the month of the last claim
   engine::ObjectRef ChestOpen;
   int chestType = 0;  // 0: the button opens no chest

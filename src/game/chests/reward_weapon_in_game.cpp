@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/chests/chest_anim_open.h"
@@ -65,6 +66,14 @@ void rewardWeaponInGame::CreateWeapon() {
       w.instantiate(weaponTemplate(collector, weaponNum), at, object().rotation());
   w.instantiate(w.find("weaponHere"), weapon->position(), weapon->rotation());
   w.destroy(object().ref());
+}
+
+void rewardWeaponInGame::describe(engine::TypeBuilder<rewardWeaponInGame>& b) {
+  using R = rewardWeaponInGame;
+  b.field("weapon_icon", &R::weapon_icon)
+      .field("weaponNum", &R::weaponNum)
+      .op("CreateWeapon", &R::CreateWeapon)
+      .looksUp({"_MainConfig", "_WeaponCollector", "HERO", "weaponHere"});
 }
 
 }  // namespace game

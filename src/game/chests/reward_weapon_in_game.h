@@ -4,10 +4,18 @@
 // lays it beside the hero, for this fight only.
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class rewardWeaponInGame : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<rewardWeaponInGame>& b);
+
   engine::ObjectRef weapon_icon;
   int weaponNum = 0;
 

@@ -1,5 +1,6 @@
 #include "game/chests/scroll_chest.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/chests/chest_anim_open.h"
 
@@ -18,6 +19,14 @@ void ChestAnimScrollInGame::update() {
   if (step == 0) GetWeapon->setActive(true);
   step = 1;
   chests::sink(w, *ChestAnim);
+}
+
+void ChestAnimScrollInGame::describe(engine::TypeBuilder<ChestAnimScrollInGame>& b) {
+  using A = ChestAnimScrollInGame;
+  b.field("ChestAnim", &A::ChestAnim)
+      .field("GetWeapon", &A::GetWeapon)
+      .field("timer", &A::timer)
+      .field("step", &A::step);
 }
 
 }  // namespace game

@@ -4,10 +4,18 @@
 // "b_receiveScroll" asks for the video that pays the scroll.
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class ChestAnimScrollInGame : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ChestAnimScrollInGame>& b);
+
   engine::ObjectRef ChestAnim;
   engine::ObjectRef GetWeapon;  // the scroll and its buttons
   float timer = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -56,6 +57,14 @@ void weeklyReward::claim() {
     bundle->require<GetResources>().DailyReward();
   }
   w.destroy(object().ref());
+}
+
+void weeklyReward::describe(engine::TypeBuilder<weeklyReward>& b) {
+  using W = weeklyReward;
+  b.field("dailyReward", &W::dailyReward)
+      .field("ChestOpen", &W::ChestOpen)
+      .field("day", &W::day)
+      .looksUp({"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9", "d10", "d11", "daySelecter"});
 }
 
 }  // namespace game

@@ -6,10 +6,18 @@
 // takes no step, and the next day opens on day 1.
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class weeklyReward : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<weeklyReward>& b);
+
   engine::ObjectRef dailyReward;  // the bundle panel template, "DailyReward"
   engine::ObjectRef ChestOpen;    // the chest window template
   int day = 0;
