@@ -24,6 +24,10 @@ class Store {
   virtual void commit() = 0;
   // Folds the write-ahead log into the file; run at scene loads and at exit only.
   virtual void checkpoint() {}
+  // This frame's commit must outlast a power cut, not only a crash: a
+  // purchase or a payout. Other commits may be lost to a power cut for a few
+  // seconds (see SqliteStore).
+  virtual void requireDurableCommit() {}
 
   // Adds delta to an integer key, saturating at the 32-bit limits instead of wrapping.
   int addInt(std::string_view key, long long delta);

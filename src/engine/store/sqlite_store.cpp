@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string_view>
@@ -65,6 +66,10 @@ std::string firstProblem(const std::string& verdict) {
   return "integrity check: " + std::string(rest.substr(0, rest.find('\n')));
 }
 
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 void SqliteStore::DbCloser::operator()(sqlite3* db) const {
@@ -75,7 +80,10 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
   sqlite3_finalize(statement);
 }
 
-SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
+SqliteStore::SqliteStore(std::string path, Log& log, Seconds seconds)
+    : path_(std::move(path)), log_(log), seconds_(seconds ? seconds : &steadySeconds) {
+  lastSync_ = seconds_();
+}
 
 SqliteStore::LockFile::~LockFile() {
   if (fd >= 0) ::close(fd);
@@ -120,9 +128,9 @@ SqliteStore::~SqliteStore() {
   checkpoint();
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, Log& log) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, Log& log, Seconds seconds) {
   namespace fs = std::filesystem;
-  std::unique_ptr<SqliteStore> store(new SqliteStore(path, log));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path, log, seconds));
   std::error_code ec;
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
@@ -212,6 +220,8 @@ SqliteStore::Failure SqliteStore::connect() {
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
       {&checkpoint_, "PRAGMA wal_checkpoint(TRUNCATE)"},
+      {&syncFull_, "PRAGMA synchronous=FULL"},
+      {&syncNormal_, "PRAGMA synchronous=NORMAL"},
   };
   for (const auto& [statement, sql] : statements)
     if (Failure f = prepare(*statement, sql); f.code) return f;
@@ -253,13 +263,29 @@ SqliteStore::Failure SqliteStore::prepare(Statement& statement, const char* sql)
 }
 
 void SqliteStore::disconnect() {
-  for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &deleteAll_, &checkpoint_})
+  for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &deleteAll_, &checkpoint_,
+                               &syncFull_, &syncNormal_})
     statement->reset();
   db_.reset();
 }
 
 bool SqliteStore::persist(const Batch& batch) {
   if (!db_) return false;
+  const double now = seconds_();
+  const bool durable = durableNext_ || now - lastSync_ >= kSyncEverySeconds;
+  if (durable && step(syncFull_, "sync")) {
+    const bool ok = persistBatch(batch);
+    step(syncNormal_, "sync");
+    if (ok) {
+      durableNext_ = false;
+      lastSync_ = now;
+    }
+    return ok;
+  }
+  return persistBatch(batch);
+}
+
+bool SqliteStore::persistBatch(const Batch& batch) {
   if (!step(begin_, "begin")) return false;
   bool ok = !batch.eraseFirst || step(deleteAll_, "erase");
   sqlite3_stmt* upsert = upsert_.get();
@@ -290,7 +316,8 @@ void SqliteStore::eraseAll() {
 }
 
 void SqliteStore::checkpoint() {
-  if (db_) step(checkpoint_, "checkpoint");
+  // A checkpoint syncs the log and then the file.
+  if (db_ && step(checkpoint_, "checkpoint")) lastSync_ = seconds_();
 }
 
 bool SqliteStore::step(const Statement& statement, const char* stage) {

@@ -3,7 +3,10 @@
 // commit() writes the frame's dirty keys in one transaction. WAL with
 // synchronous=NORMAL makes a commit cheap and all-or-nothing; automatic
 // checkpoints are off because one can stall a frame for 10 ms or more, so
-// checkpoint() runs at scene loads and at exit. One copy of the game at a
+// checkpoint() runs at scene loads and at exit. A commit waits for the disk
+// (synchronous=FULL for that one) when a purchase or payout asks for it, and
+// once every kSyncEverySeconds, so a power cut loses at most that much
+// progress and never a purchase. One copy of the game at a
 // time saves to a profile: it holds an flock on <path>.lock, which the
 // system lets go when the process ends however it ends.
 #include <memory>
@@ -20,6 +23,10 @@ namespace engine {
 
 class SqliteStore : public MemoryStore {
  public:
+  static constexpr double kSyncEverySeconds = 10;
+  // Seconds on a steady clock; tests give their own.
+  using Seconds = double (*)();
+
   // Never fails. A file that is not a database, is damaged or holds a table of
   // another shape is kept aside (see keepDamagedFile) and a fresh profile
   // starts, with one error line in the log. A file that cannot be opened or
@@ -28,7 +35,8 @@ class SqliteStore : public MemoryStore {
   // session (from what a read-only file holds), saying so in one line. So
   // does a profile another running copy of the game holds: this copy plays
   // on what the file held, and saves nothing. The log must outlive the store.
-  static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log);
+  static std::unique_ptr<SqliteStore> open(const std::string& path, Log& log,
+                                           Seconds seconds = nullptr);
   // Commits what is pending, then checkpoints.
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -37,6 +45,7 @@ class SqliteStore : public MemoryStore {
   // Erases and checkpoints, so the erase is on the disk and not only in the WAL.
   void eraseAll() override;
   void checkpoint() override;
+  void requireDurableCommit() override { durableNext_ = true; }
 
   const std::string& path() const { return path_; }
   // False when this session keeps the profile in memory only.
@@ -66,8 +75,9 @@ class SqliteStore : public MemoryStore {
     ~LockFile();
   };
 
-  SqliteStore(std::string path, Log& log);
+  SqliteStore(std::string path, Log& log, Seconds seconds);
   Failure connect();
+  bool persistBatch(const Batch& batch);
   // False when another process holds the lock; a lock file that cannot be
   // made (a read-only folder) locks nothing and is no reason not to save.
   bool lock();
@@ -80,12 +90,15 @@ class SqliteStore : public MemoryStore {
 
   std::string path_;
   Log& log_;
+  Seconds seconds_;
+  double lastSync_ = 0;
+  bool durableNext_ = false;
   std::set<std::string> reported_;  // stage and primary code of each failure logged
   // Before the connection, so the lock is let go only once the file is closed.
   LockFile lock_;
   // Statements are declared after the connection so they are finalized first.
   std::unique_ptr<sqlite3, DbCloser> db_;
-  Statement begin_, commit_, rollback_, upsert_, deleteAll_, checkpoint_;
+  Statement begin_, commit_, rollback_, upsert_, deleteAll_, checkpoint_, syncFull_, syncNormal_;
 };
 
 }  // namespace engine

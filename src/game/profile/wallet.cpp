@@ -8,6 +8,8 @@ void addGoldGem(engine::World& world, int gold, int gem) {
   engine::Store& store = world.store();
   if (gold != 0) store.addInt(keys::kGold, gold);
   if (gem != 0) store.addInt(keys::kGem, gem);
+  // A payment and what it bought are committed together, to last a power cut.
+  store.requireDurableCommit();
   showWallet(world);
 }
 

@@ -45,6 +45,7 @@ std::string WeaponItems::create(engine::Store& store, std::string_view record) {
   store.setString(key, record);
   store.setString(keys::kItems, items);
   store.setInt(keys::kLastItem, lastItem);
+  store.requireDurableCommit();  // a weapon bought, crafted or won outlasts a power cut
   return key;
 }
 

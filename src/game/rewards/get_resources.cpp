@@ -113,6 +113,7 @@ void GetResources::SavePref(engine::ObjectRef textGo, int num, std::string_view 
   // Counters saturate rather than wrap into debt: a huge payout tops out at
   // the largest count instead of turning negative.
   world().store().addInt(prefName, num);
+  world().store().requireDurableCommit();
   auto& label = textGo->require<engine::TextLabel>();
   label.text = std::to_string(num);
   label.color = kWhite;
