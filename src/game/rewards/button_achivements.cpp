@@ -1,6 +1,7 @@
 #include "game/rewards/button_achivements.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/profile/wallet.h"
@@ -68,6 +69,15 @@ void buttonAchivements::showCollected() {
 void buttonAchivements::offerReward() {
   buttn->require<engine::SpriteRenderer>().color = kWaitingTint;
   object().setTag("Button");
+}
+
+void buttonAchivements::describe(engine::TypeBuilder<buttonAchivements>& b) {
+  b.field("pref", &buttonAchivements::pref)
+      .field("locks", &buttonAchivements::locks)
+      .field("buttn", &buttonAchivements::buttn)
+      .field("img_reward", &buttonAchivements::img_reward)
+      .op("GetAchiv", &buttonAchivements::GetAchiv)
+      .looksUp({"redMarkerAchi"});
 }
 
 }  // namespace game

@@ -6,10 +6,18 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class buttonAchivements : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<buttonAchivements>& b);
+
   std::string pref;  // the row's profile key, "ach1" .. "ach12"
   engine::ObjectRef locks;
   engine::ObjectRef buttn;

@@ -6,25 +6,11 @@
 
 namespace game {
 
+// One line per type, in registration order; each type describes its fields
+// and operations in its own .cpp.
 void registerProgressRewardTypes() {
-  engine::types().add<Spin>("Spin", [](engine::TypeBuilder<Spin>& b) {
-    b.field("timer", &Spin::timer)
-        .field("timer2", &Spin::timer2)
-        .field("EffectSpin", &Spin::EffectSpin)
-        .field("spinCircle", &Spin::spinCircle)
-        .op("DoSpin", &Spin::DoSpin)
-        .op("SelectPrize", &Spin::SelectPrize)
-        .looksUp({"spinCircle", "spinCostPlane", "redMarkerSpin", "blockBottons", "200.Craft"});
-  });
-  engine::types().add<buttonAchivements>("buttonAchivements",
-                                         [](engine::TypeBuilder<buttonAchivements>& b) {
-                                           b.field("pref", &buttonAchivements::pref)
-                                               .field("locks", &buttonAchivements::locks)
-                                               .field("buttn", &buttonAchivements::buttn)
-                                               .field("img_reward", &buttonAchivements::img_reward)
-                                               .op("GetAchiv", &buttonAchivements::GetAchiv)
-                                               .looksUp({"redMarkerAchi"});
-                                         });
+  engine::types().add<Spin>("Spin", &Spin::describe);
+  engine::types().add<buttonAchivements>("buttonAchivements", &buttonAchivements::describe);
 }
 
 }  // namespace game

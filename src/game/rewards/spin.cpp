@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
@@ -105,6 +106,16 @@ void Spin::SelectPrize() {
     w.store().addInt(p.key, p.amount);
   if (prize > 0) w.sendMessage(w.find("200.Craft"), "UpdateResourceViewSelected");
   spinCircle->require<engine::AudioSource>().play();
+}
+
+void Spin::describe(engine::TypeBuilder<Spin>& b) {
+  b.field("timer", &Spin::timer)
+      .field("timer2", &Spin::timer2)
+      .field("EffectSpin", &Spin::EffectSpin)
+      .field("spinCircle", &Spin::spinCircle)
+      .op("DoSpin", &Spin::DoSpin)
+      .op("SelectPrize", &Spin::SelectPrize)
+      .looksUp({"spinCircle", "spinCostPlane", "redMarkerSpin", "blockBottons", "200.Craft"});
 }
 
 }  // namespace game

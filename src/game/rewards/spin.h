@@ -6,10 +6,18 @@
 // time in "spine" has come.
 #include "engine/core/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace game {
 
 class Spin : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<Spin>& b);
+
   float timer = 0;   // negative while spinning, 0 when idle (seconds)
   float timer2 = 0;  // negative while the result shows, 0 when idle (seconds)
   engine::ObjectRef EffectSpin;
