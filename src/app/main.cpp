@@ -105,8 +105,10 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
   config.ads = options.ads.empty() && options.headless ? engine::AdPolicy::Watch : start.ads;
   config.adServiceObject = start.settings.adServiceObject;
   config.language = start.settings.language;
+  config.interfaceScale = start.settings.interfaceScale;
   config.interstitialEverySeconds = start.settings.interstitialEverySeconds;
   config.settings = {{"socialPage", start.settings.socialPage},
+                     {"palette", start.settings.palette},
                      {"reachabilityAddress", start.settings.reachabilityAddress}};
   config.checkInternet = start.settings.checkInternet && !options.headless;
   config.echoLog = true;

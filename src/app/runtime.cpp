@@ -8,6 +8,7 @@
 #include "engine/data/po_file.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/canvas.h"
 #include "engine/render/fonts.h"
 #include "engine/render/render_types.h"
 #include "engine/render/translations.h"
@@ -80,6 +81,7 @@ Runtime::Runtime(const RuntimeConfig& config)
   if (hasFolder(catalog_.assetRoot() / "fonts"))
     engine::FontLibrary::shared().useFolder(catalog_.assetRoot() / "fonts");
   useLanguage(config.language.empty() ? platform_->language() : config.language);
+  engine::Canvas::setInterfaceScale(static_cast<float>(config.interfaceScale) / 100);
   if (hasFolder(catalog_.assetRoot() / "art"))
     art_.loadDirectory((catalog_.assetRoot() / "art").string());
   // An asset folder with its own art and sounds names only what they hold.
@@ -127,6 +129,7 @@ Runtime::~Runtime() {
   recorder_.reset();
   world_.reset();                          // components go before the modules they use
   engine::Translations::shared().use({});  // the next run picks its own language
+  engine::Canvas::setInterfaceScale(1);
   store_->commit();
   store_->checkpoint();
 }

@@ -56,6 +56,7 @@ struct RuntimeConfig {
   // The language of the texts: "" for the device's; a catalogue
   // po/<language>.po beside the assets translates them ("en" needs none).
   std::string language;
+  int interfaceScale = 100;  // percent: the on-screen controls' size
   bool echoLog = false;
   bool verboseLog = false;  // echo debug lines too (step failures, misses)
   // Record every fight of the run (where to: the replay folder, the --record file).

@@ -26,6 +26,7 @@ app::RuntimeConfig runtimeConfig(const HarnessConfig& c, engine::Clock& clock) {
   config.checkInternet = c.checkInternet;
   config.interstitialEverySeconds = c.interstitialEverySeconds;
   config.language = c.language;
+  config.interfaceScale = c.interfaceScale;
   config.clock = &clock;
   config.assets = c.assets.empty() ? std::filesystem::path(TF_ASSET_DIR) : c.assets;
   config.record = c.record;

@@ -39,6 +39,7 @@ struct HarnessConfig {
   // The texts' language: English unless a test asks for another, whatever
   // the machine's language is.
   std::string language = "en";
+  int interfaceScale = 100;
 };
 
 // Every component type whose steps failed, with the count: "Stats x2; ".

@@ -44,9 +44,21 @@ void layoutTree(Object& o, const CanvasRect& parent, float scale, std::vector<Pl
 
 }  // namespace
 
+namespace {
+float runInterfaceScale = 1;
+}  // namespace
+
+void Canvas::setInterfaceScale(float factor) {
+  runInterfaceScale = factor > 0 ? factor : 1;
+}
+
+float Canvas::interfaceScale() {
+  return runInterfaceScale;
+}
+
 float Canvas::scale(Vec2 screen) const {
-  if (referenceWidth <= 0 || referenceHeight <= 0) return 1;
-  return std::min(screen.x / referenceWidth, screen.y / referenceHeight);
+  if (referenceWidth <= 0 || referenceHeight <= 0) return runInterfaceScale;
+  return std::min(screen.x / referenceWidth, screen.y / referenceHeight) * runInterfaceScale;
 }
 
 void CanvasElement::awake() {

@@ -33,7 +33,13 @@ class Canvas : public Component {
   float referenceHeight = 720;
   int order = 0;  // between canvases: higher on top
 
+  // Times the player's interface scale (1 = 100 %), so the on-screen
+  // controls grow or shrink about their anchors.
   float scale(Vec2 screen) const;
+
+  // The run's interface scale, a factor (0.9 to 1.5 from the settings).
+  static void setInterfaceScale(float factor);
+  static float interfaceScale();
 };
 
 class CanvasElement : public Component {

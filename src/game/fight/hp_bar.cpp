@@ -5,10 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/fight_hooks.h"
+#include "game/widgets/palette.h"
 
 namespace game {
 namespace {
-constexpr engine::Color kEnemyTint{1, 0, 0, 1};
 constexpr float kTrailRate = 3;  // fraction of the gap closed per second
 }  // namespace
 
@@ -20,11 +20,14 @@ void hpBar::start() {
   self.setParent({});
   self.setRotation(0);
   world().sendMessage(parnt->parent(), "SetHpBar", hpbar);
-  if (!parnt->get<FighterBrain>()) return;
+  const bool bot = parnt->get<FighterBrain>() != nullptr;
+  const Palette colours = palette(world());
+  // The standard player's fill is the template's own.
+  if (!bot && colours == Palette::Standard) return;
   for (const engine::ObjectRef& r : bar.children()) {
     engine::Object* c = r.get();
     if (!c || c->name() != "levelbar_shkala") continue;
-    if (auto* sprite = c->get<engine::SpriteRenderer>()) sprite->color = kEnemyTint;
+    if (auto* sprite = c->get<engine::SpriteRenderer>()) sprite->color = healthFill(bot, colours);
   }
 }
 

@@ -23,7 +23,7 @@ void itemShopWeapon::start() {
   setWeaponPicture(*weaponTemplate(catalogue, weapNum), object());
   price = engine::element(catalogue.weaponPrice, weapNum);
   textPrice->require<engine::TextLabel>().text = std::to_string(price);
-  if (const auto tint = tierTint(weapNum))
+  if (const auto tint = tierTint(weapNum, palette(w)))
     sdwWeapon->require<engine::SpriteRenderer>().color = *tint;
   stocked_ = true;
 }

@@ -95,7 +95,7 @@ void Menu::UpdateItemsView() {
     setWeaponPicture(*picture, *tile);
     if (record.crafted())
       tintChildSprites(*tile, kCraftedTint);
-    else if (const auto tint = tierTint(number))
+    else if (const auto tint = tierTint(number, palette(w)))
       tintChildSprites(*tile, *tint);
     tile->setName(key);
   }

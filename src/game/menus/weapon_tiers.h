@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "game/widgets/palette.h"
 
 namespace engine {
 class Object;
@@ -15,8 +16,6 @@ namespace game {
 // "weap2" child. A template without one leaves target as it is.
 void setWeaponPicture(const engine::Object& weapon, engine::Object& target);
 
-// Frame tint of a weapon number's tier: none below 15, then from 15, 21 and 25 up.
-std::optional<engine::Color> tierTint(int weaponNumber);
 inline constexpr engine::Color kCraftedTint{1, 0.5f, 0, 0.3f};
 
 inline constexpr engine::Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};  // a dead button
