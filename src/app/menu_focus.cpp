@@ -222,7 +222,10 @@ void MenuFocus::beginFrame(engine::World& world) {
   const Step s = step();
   const bool press = pressed();
   const int tab = tabStep();
-  if (s != Step::None || press || tab != 0) shown_ = true;
+  // Esc, Start and B (going back, pausing) are keys too: the window they
+  // open shows the ring at once.
+  if (s != Step::None || press || tab != 0 || input_.actionPressed(engine::Action::Pause))
+    shown_ = true;
   if (!shown_) return;
 
   const std::vector<engine::Object*> now = buttons(world);
