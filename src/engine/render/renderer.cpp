@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -80,6 +78,7 @@ void Renderer::release() {
   scenery_.reset();
   if (keptFrame_) SDL_DestroyTexture(keptFrame_);
   keptFrame_ = nullptr;
+  keptCurrent_ = false;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
@@ -112,7 +111,6 @@ Vec2 Renderer::screenSize() const {
 }
 
 void Renderer::draw(World& world, const std::function<void()>& overlay) {
-  auto T0 = std::chrono::steady_clock::now();
   followWindowSize();
   Vec2 screen = screenSize();
   Painter& painter = *painter_;
@@ -156,35 +154,30 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
   painter.end();
   painter.record(nullptr);
 
-  auto T1 = std::chrono::steady_clock::now();
   const SDL_Rect whole{0, 0, frame_.width(), frame_.height()};
   if (shown_)
     frame_.changesFrom(shownFrame_, changes_);
   else
     changes_.assign(1, whole);
-  // An accelerated window forgets its pixels at each present: the frame is
-  // kept in a texture of its own, painted where it changed and copied whole.
-  if (!keepsPicture_ && !useKeptFrame(whole)) changes_.assign(1, whole);
-  auto T2 = std::chrono::steady_clock::now();
-  if (!changes_.empty()) {
-    if (keptFrame_) SDL_SetRenderTarget(renderer_, keptFrame_);
+  if (changes_.empty()) {
+    // Nothing to paint: the target (or the window) shows this frame already.
+  } else if (keepsPicture_) {
     frame_.replay(renderer_, changes_);
-    if (keptFrame_) {
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
-    }
-  }
-  auto T3 = std::chrono::steady_clock::now();
-  static double a = 0, b = 0, c = 0;
-  static int n = 0;
-  a += std::chrono::duration<double, std::micro>(T1 - T0).count();
-  b += std::chrono::duration<double, std::micro>(T2 - T1).count();
-  c += std::chrono::duration<double, std::micro>(T3 - T2).count();
-  if (++n % 200 == 0) {
-    fprintf(stderr, "record %.1f us, compare %.1f replay %.1f us (%zu regions)\n", a / 200, b / 200,
-            c / 200, changes_.size());
-    a = b = c = 0;
+  } else if (paintedShare() < 1 && useKeptFrame(whole)) {
+    // An accelerated window forgets its pixels at each present: a frame that
+    // changed in parts is kept in a texture of its own, painted where it
+    // changed and copied whole.
+    SDL_SetRenderTarget(renderer_, keptFrame_);
+    frame_.replay(renderer_, keptCurrent_ ? changes_ : std::vector<SDL_Rect>{whole});
+    keptCurrent_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
+  } else {
+    // Changed all over (a camera that moves): painted straight into the window.
+    changes_.assign(1, whole);
+    frame_.replay(renderer_, changes_);
+    keptCurrent_ = false;
   }
   std::swap(frame_, shownFrame_);
   shown_ = true;
@@ -214,7 +207,7 @@ bool Renderer::useKeptFrame(const SDL_Rect& whole) {
     if (!keptFrame_) return false;
     SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
     keptSize_ = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
-    changes_.assign(1, whole);  // a new texture holds nothing yet
+    keptCurrent_ = false;  // a new texture holds nothing yet
   }
   return true;
 }

@@ -77,7 +77,8 @@ class Renderer {
   void followWindowSize();
   // Takes a sprite's calls over from the frame shown when it looks as it did then.
   bool repeatSprite(Drawable& d, const View& view);
-  // Makes keptFrame_ the frame's size; false when the renderer has no such texture.
+  // Makes keptFrame_ the frame's size (a new one is not current); false when
+  // the renderer has no such texture.
   bool useKeptFrame(const SDL_Rect& whole);
 
   struct Queued {
@@ -93,6 +94,7 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   bool keepsPicture_ = false;         // the target holds the last frame until painted over
   SDL_Texture* keptFrame_ = nullptr;  // else the frame is kept here (accelerated)
+  bool keptCurrent_ = false;          // keptFrame_ shows shownFrame_
   Vec2 keptSize_;
   FrameRecord frame_, shownFrame_;
   bool shown_ = false;  // shownFrame_ is what the target (or window) shows
