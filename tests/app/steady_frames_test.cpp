@@ -88,4 +88,28 @@ TEST(SteadyFrames, AllocateNothing) {
   std::printf("%d of %d frames steady, %d of %d hits\n", steady, counted, steadyHits, hits);
 }
 
+// The end panel was copied, hidden, as the fight started: the frame that ends
+// the fight shows it and makes nothing. What little it allocates is the
+// panel's own texts and the record being written.
+TEST(SteadyFrames, TheFrameThatEndsTheFightOnlyShowsThePanel) {
+  support::Harness h(5);
+  game::ensureFirstStart(h.runtime().store(), h.world().random());
+  ASSERT_TRUE(h.load("1multiplayer5"));
+  engine::World& w = h.world();
+  for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
+  support::knockOutBots(w);
+  for (int i = 0; i < 100 && !w.tryFind("victoryMainPrefab"); ++i) {
+    const uint64_t made = w.creations();
+    allocations = 0;
+    counting = true;
+    w.frame(kStep);
+    counting = false;
+    if (!w.tryFind("victoryMainPrefab")) continue;
+    EXPECT_EQ(w.creations(), made);
+    EXPECT_LT(allocations, 100);
+    std::printf("the panel's frame allocated %ld times\n", allocations.load());
+  }
+  EXPECT_TRUE(w.tryFind("victoryMainPrefab"));
+}
+
 }  // namespace

@@ -67,6 +67,23 @@ void MainConfig::awake() {
 
 void MainConfig::start() {
   if (deathForWin == 0) deathForWin = static_cast<int>(players.size()) - 1;
+  prepareEndPanels();
+}
+
+void MainConfig::prepareEndPanels() {
+  engine::World& w = world();
+  engine::Object* camera = mainCameraObject(w);
+  if (!camera) return;  // no panel can show without one
+  for (const engine::ObjectRef& from : {victoryMainPrefab, defeatMainPrefab}) {
+    if (!from.get()) continue;
+    engine::ObjectRef copy;
+    {
+      engine::BuildScope scope(w);  // it wakes when shown, as a copy made then would
+      copy = w.instantiate(from, camera->position(), from->rotation(), camera->ref());
+    }
+    copy->setActive(false);
+    readyPanels_.push_back({from, copy});
+  }
 }
 
 void MainConfig::update() {
@@ -206,8 +223,20 @@ void MainConfig::PauseStart() {
 engine::ObjectRef MainConfig::showPanel(engine::ObjectRef panelTemplate, const std::string& name) {
   engine::World& w = world();
   engine::Object& camera = requireMainCamera(w);
-  engine::ObjectRef copy =
-      w.instantiate(panelTemplate, camera.position(), panelTemplate->rotation(), camera.ref());
+  engine::ObjectRef copy;
+  for (ReadyPanel& ready : readyPanels_)
+    if (ready.from == panelTemplate && ready.copy.get() && !ready.copy->activeSelf()) {
+      copy = ready.copy;
+      ready.copy = {};
+      break;
+    }
+  if (copy.get()) {
+    copy->setParent(camera.ref(), false);
+    copy->setRotation(panelTemplate->rotation());
+    copy->setActive(true);
+  } else {
+    copy = w.instantiate(panelTemplate, camera.position(), panelTemplate->rotation(), camera.ref());
+  }
   copy->setLocalPosition({0, 0, 0});
   copy->setName(name);
   return copy;

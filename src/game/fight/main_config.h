@@ -48,7 +48,15 @@ class MainConfig : public engine::Component {
   bool pauseOpen_ = false;
   void pressButton(engine::Object& button);
   engine::ObjectRef showPanel(engine::ObjectRef panelTemplate, const std::string& name);
+  void prepareEndPanels();
   void askForReward(const std::string& rewardName);
+  // End panels copied as the fight starts, hidden and not yet awake, so the
+  // frame that ends the fight only shows one.
+  struct ReadyPanel {
+    engine::ObjectRef from;  // the template
+    engine::ObjectRef copy;
+  };
+  std::vector<ReadyPanel> readyPanels_;
 };
 
 // The controller of the current scene, or nullptr.
