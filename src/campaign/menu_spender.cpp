@@ -20,7 +20,8 @@ constexpr int kCraftPages = 3;
 constexpr double kIncomeWeight = 0.2;  // of the newest visit in the average gem income
 constexpr double kSaveVisits = 8;      // visits of gem income a shop weapon is saved for
 constexpr int kSkillBasePrice = 30, kSkillPricePerLevel = 2;
-constexpr int kRunesPerLevel = 2;  // a rune upgrade costs this many runes per weapon level
+constexpr int kRunesPerLevel = 2;   // a rune upgrade costs this many runes per weapon level
+constexpr int kGoldPerRune = 1000;  // and this much gold per rune
 
 // The menu leaves a button untagged while what it buys cannot be paid.
 bool payable(const engine::Object* button) {
@@ -182,9 +183,23 @@ void MenuSpender::equipNewest(const std::string& itemsBefore) {
   if (tap(tile(key))) tap("b_equip");
 }
 
+// A stronger weapon whose materials and gems are in hand waits only for gold:
+// the player keeps the gold for it.
+bool MenuSpender::onlyGoldShort(engine::Component& recipe) {
+  engine::Store& store = runtime_.store();
+  for (const char* need : {"wood", "iron", "rock", "powder", "lava", "diamond", "gem"})
+    if (store.getInt(need) < game::intField(recipe, need)) return false;
+  return store.getInt(game::keys::kGold) < game::intField(recipe, "gold");
+}
+
+bool MenuSpender::spareGold(int price) {
+  return runtime_.store().getInt(game::keys::kGold) - price >= goldKept_;
+}
+
 void MenuSpender::craftWeapon() {
   engine::World& world = runtime_.world();
   engine::Store& store = runtime_.store();
+  goldKept_ = 0;
   tap("b_items");
   tap("b_craft");
   for (int page = 0; page < kCraftPages; ++page, tap("b_craftListR")) {
@@ -199,6 +214,9 @@ void MenuSpender::craftWeapon() {
       if (payable(world.tryFind("b_craftItem").get())) {
         best = card.get();
         bestNumber = number;
+      } else if (onlyGoldShort(*recipe)) {
+        const int gold = game::intField(*recipe, "gold");
+        if (goldKept_ == 0 || gold < goldKept_) goldKept_ = gold;
       }
     }
     if (!best) continue;
@@ -228,8 +246,9 @@ void MenuSpender::craftRunes() {
       const std::string resource = game::textField(*recipe, "identificator");
       const bool scroll = resource == game::keys::kScrollUpgrade;
       tap(card.get());
+      const int price = game::intField(*recipe, "gold");
       const int made = tapWhilePayable(runtime_, [&]() -> engine::Object* {
-        if (!scroll && store.getInt(resource) >= runesNeeded) return nullptr;
+        if ((!scroll && store.getInt(resource) >= runesNeeded) || !spareGold(price)) return nullptr;
         return world.tryFind("b_craftItem").get();
       });
       crafted_ += made;
@@ -272,8 +291,12 @@ void MenuSpender::upgradeWeapon() {
   while (panel && !game::componentNamed(*panel, "weaponUpgradePanel"))
     panel = panel->parentObject();
   if (!panel || !tap(panel->descendant(most->object))) return;
-  const int runeUpgrades =
-      tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgrade"); });
+  const int runeUpgrades = tapWhilePayable(runtime_, [&]() -> engine::Object* {
+    const std::string record = store.getString(store.getString(game::keys::kWeapon));
+    const int level = record.empty() ? 0 : game::WeaponRecord(record).number(game::kLevelField);
+    if (!spareGold(kGoldPerRune * kRunesPerLevel * std::max(level, 1))) return nullptr;
+    return panel->descendant("bb_upgrade");
+  });
   const int scrollUpgrades =
       tapWhilePayable(runtime_, [&] { return panel->descendant("bb_upgradeScroll"); });
   upgrades_ += runeUpgrades + scrollUpgrades;
@@ -301,7 +324,7 @@ void MenuSpender::buySkins() {
       scroll->parentObject()->position().xy() + (window.areaMin + window.areaMax) * 0.5f;
   for (int skin = 1; skin < static_cast<int>(prices.size()); ++skin) {
     if (store.getInt(game::keys::skinKey(skin)) == 1) continue;
-    if (store.getInt(game::keys::kGold) < prices[skin]) return;
+    if (store.getInt(game::keys::kGold) < prices[skin] || !spareGold(prices[skin])) return;
     engine::Object* cell = grid->child("skin" + std::to_string(skin));
     // Cells below the grid's window are hidden until the list is wheeled up to them.
     for (int i = 0; i < kMostTapsPerVisit && cell && !cell->activeInHierarchy(); ++i)

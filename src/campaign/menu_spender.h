@@ -7,7 +7,8 @@
 //      calendar, the day's bundle, achievements, the free daily chests);
 //      a weapon a chest gave is equipped when it beats the equipped one;
 //   2. craft the strongest weapon it can pay that is stronger than the
-//      equipped one (a higher weapon number), and equip it;
+//      equipped one (a higher weapon number), and equip it; when a stronger
+//      one lacks only gold, keep that gold through the rest of the visit;
 //   3. in the daily weapon shop, the same with gems;
 //   4. buy skill levels while the level-up button can be paid, keeping the
 //      gems for a stronger shop weapon the player will soon afford (its
@@ -56,6 +57,9 @@ class MenuSpender {
   void buySkins();
   void equipIfStronger(const std::string& itemsBefore);
   int gemsKeptForShop();
+  bool onlyGoldShort(engine::Component& recipe);
+  // Gold left after paying price still keeps what a weapon to craft needs.
+  bool spareGold(int price);
   bool tap(engine::Object* object);
   bool tap(const char* name);
   int equippedNumber();
@@ -67,6 +71,7 @@ class MenuSpender {
   double gemIncome_ = 0;  // gems a visit finds more than the last one left, averaged
   int gemsLeft_ = 0;
   int spunOnDay_ = -1;
+  int goldKept_ = 0;  // for a stronger weapon to craft that only gold holds back
   int weaponsBought_ = 0;
   int skillLevels_ = 0;
   int upgrades_ = 0;

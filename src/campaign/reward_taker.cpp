@@ -44,14 +44,16 @@ void RewardTaker::closeWindows() {
       continue;
     }
     if (press("b_notNow")) continue;
-    // A chest opens over the other windows and shows its button once it has opened.
-    engine::ObjectRef chest = world.tryFind("ChestOpen(Clone)");
-    if (engine::Object* close = visibleButton(runtime_, "b_destroyParent", chest.get())) {
+    // The newest window lies on top: a chest (which shows its button once it
+    // has opened) over the calendar's bundle over the day's bundle.
+    engine::ObjectRef top = world.tryFind("ChestOpen(Clone)");
+    if (!top) top = world.tryFind("DailyReward(Clone)");
+    if (engine::Object* close = visibleButton(runtime_, "b_destroyParent", top.get())) {
       taken_.push_back(windowOf(*close));
       tapObject(runtime_, close);
       continue;
     }
-    if (!chest) return;
+    if (!top) return;
     settle(runtime_, kChestOpening);
   }
 }
