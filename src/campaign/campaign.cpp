@@ -42,7 +42,7 @@ int playCampaign(const CampaignConfig& config, std::FILE* out, std::FILE* progre
   app::RuntimeConfig runtimeConfig;
   runtimeConfig.seed = config.seed;
   runtimeConfig.ads = config.watchAds ? engine::AdPolicy::Watch : engine::AdPolicy::Skip;
-  runtimeConfig.assets = CAMPAIGN_ASSETS;
+  runtimeConfig.assets = config.assets;
   runtimeConfig.clock = &clock;
   app::Runtime runtime(runtimeConfig);
   engine::Store& store = runtime.store();

@@ -9,6 +9,7 @@
 // line on the output and, when asked, one CSV row.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace campaign {
 
@@ -19,6 +20,7 @@ struct CampaignConfig {
   int mostFights = 400;  // story fights
   int dayEvery = 0;      // story fights per calendar day; 0: the campaign is one day
   bool watchAds = true;  // false: the player declines every video
+  std::string assets = CAMPAIGN_ASSETS;  // the asset folder the game plays
 };
 
 // Plays the campaign, writing one line per fight to `out`, a row per fight to

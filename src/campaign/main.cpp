@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
       ->transform(CLI::CheckedTransformer(adChoices))
       ->default_str("watch");
   cli.add_option("--csv", csvPath, "also write one CSV row per fight to this file");
+  cli.add_option("--assets", config.assets, "play these assets (a copy taken before a change)")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
   cli.add_flag("--quiet", quiet, "no progress line");
   std::vector<std::string> round;
   cli.add_option("--round", round,

@@ -140,6 +140,20 @@ engine::Object* MenuSpender::tile(const std::string& key) {
   return nullptr;
 }
 
+// The tile of an item on the weapon list, scrolled into the list's window by
+// its arrows (the list shows a few rows at a time); nullptr when it is not there.
+engine::Object* MenuSpender::shownTile(const std::string& key) {
+  for (const char* arrow : {"bb_itemsDown", "bb_itemsUp"})
+    for (int i = 0; i < kMostTapsPerVisit; ++i) {
+      engine::Object* found = tile(key);
+      if (!found) return nullptr;
+      if (found->activeInHierarchy() && onScreen(runtime_, *found)) return found;
+      const engine::Vec3 before = found->position();
+      if (!tap(arrow) || found->position() == before) break;
+    }
+  return nullptr;
+}
+
 int MenuSpender::equippedNumber() {
   engine::Store& store = runtime_.store();
   return game::WeaponRecord(store.getString(store.getString(game::keys::kWeapon))).weaponNumber();
@@ -180,7 +194,7 @@ void MenuSpender::equipNewest(const std::string& itemsBefore) {
   const std::string key = items.substr(items.find_last_of(';') + 1);
   tap("b_items");
   tap("b_weapons");
-  if (tap(tile(key))) tap("b_equip");
+  if (tap(shownTile(key))) tap("b_equip");
 }
 
 // A stronger weapon whose materials and gems are in hand waits only for gold:
@@ -283,7 +297,7 @@ void MenuSpender::upgradeWeapon() {
   if (!most || store.getInt(most->resource) + store.getInt(game::keys::kScrollUpgrade) == 0) return;
   tap("b_items");
   tap("b_weapons");
-  if (!tap(tile(store.getString(game::keys::kWeapon)))) return;
+  if (!tap(shownTile(store.getString(game::keys::kWeapon)))) return;
   if (!tap("b_upgrade")) return;
   // Rune pictures elsewhere in the menu share the choices' names: look inside the panel.
   engine::ObjectRef button = world.tryFind("bb_upgrade");

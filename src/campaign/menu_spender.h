@@ -64,6 +64,7 @@ class MenuSpender {
   bool tap(const char* name);
   int equippedNumber();
   engine::Object* tile(const std::string& key);
+  engine::Object* shownTile(const std::string& key);
 
   app::Runtime& runtime_;
   bool watchAds_;
