@@ -437,12 +437,23 @@ PARKED = (0, 1500)
 SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall ends it
 # The hero's full health (the fighter template's is 100): a story
 # hero fights two enemies in a row; in survival nothing but its fall ends the
-# run, and the skin and skill levels a player has bought carry it far past 50.
+# run, and the skin and skill levels a player has bought carry it far past its
+120.
 STORY_HERO_HP = 220
-SURVIVAL_HERO_HP = 50
-# Everybody's health in the arenas, the hero's and the bots' alike, so that a
-# duel takes a few exchanges rather than the first clean hit.
+# The outfitted story enemy's own health, before its skin (23..89) and its
+# level's share (4..6 per level beyond 16, plus 10): enough that it never
+# enters with nothing from level 1 on, and that the skin's roll stays a
+# smaller part of it than the level's.
+STORY_OUTFIT_HP = 60
+SURVIVAL_HERO_HP = 120
+# The survival bot's own health; the first five kills' bots have 60 down to
+# 15 less (the outfitting's rows), so a fresh hero gets a few kills in.
+SURVIVAL_BOT_HP = 80
+# The hero's health in the arenas, so that a duel takes a few exchanges rather
+# than the first clean hit; the arena bots, whose brain is the strongest from
+# the first fight on, have less.
 ARENA_HP = 160
+ARENA_BOT_HP = 45
 
 # ---------------------------------------------------------------------------
 # Bot templates: which components join the hero's "_BodyMain".
@@ -464,14 +475,16 @@ BOT_TEMPLATES = {
     "bot_story_mode": ("A story enemy outfitted from the story level "
                        "(SetBotStoryMode): strength, weapon, skin and bonuses are rolled "
                        "at its creation, and it fights at once.",
-                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}], 0),
+                       [brain(), {"type": "SetBotStoryMode", "noweapon": False}],
+                       STORY_OUTFIT_HP),
     "bot_arena": ("A bot of the multiplayer-style arenas, outfitted from the arena "
                   "record \"winCoef\" (SetBotParams); scenes set mode5 and noweapon.",
-                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}], ARENA_HP),
+                  [brain(), {"type": "SetBotParams", "mode5": False, "noweapon": False}],
+                  ARENA_BOT_HP),
     "bot_survival": ("A survival bot, copied by survivalRespawn at a spawn point; "
                      "its outfitting (SetBotSurvival) follows the kill count and it "
                      "fights at once.",
-                     [brain(), {"type": "SetBotSurvival", "noweapon": False}], 100),
+                     [brain(), {"type": "SetBotSurvival", "noweapon": False}], SURVIVAL_BOT_HP),
 }
 
 # ---------------------------------------------------------------------------
