@@ -311,12 +311,21 @@ def plot(rows, levels, out):
         ("every try", [100 * levels[x]["won"] / levels[x]["n"] for x in xs], "b-"),
         ("first try", [100 * levels[x]["first"] / max(len(levels[x]["tries"]), 1) for x in xs], "g--"),
     ])
-    hp = [levels[x]["hp"] or [0] for x in xs]
-    per_level("enemy_strength.png", "Outfitted enemy's full health per story level", "health", [
-        ("median", [statistics.median(h) for h in hp], "r-"),
-        ("10th percentile", [pct(h, 0.1) for h in hp], "m:"),
-        ("90th percentile", [pct(h, 0.9) for h in hp], "m:"),
-    ])
+    # Only the levels that have an outfitted enemy.
+    fig, ax = plt.subplots(figsize=(9, 4.5))
+    hx = [x for x in xs if levels[x]["hp"]]
+    hp = [levels[x]["hp"] for x in hx]
+    ax.plot(hx, [statistics.median(h) for h in hp], "r-", label="median")
+    ax.plot(hx, [pct(h, 0.1) for h in hp], "m:", label="10th percentile")
+    ax.plot(hx, [pct(h, 0.9) for h in hp], "m:", label="90th percentile")
+    ax.set_title("Outfitted enemy's full health per story level")
+    ax.set_xlabel("story level")
+    ax.set_ylabel("health")
+    ax.grid(alpha=0.3)
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(os.path.join(out, "enemy_strength.png"), dpi=80)
+    plt.close(fig)
     seeds = story_by_seed(rows)
     fig, axes = plt.subplots(2, 2, figsize=(11, 7))
     groups = [("gold", ["gold"]), ("gems", ["gem"]),
