@@ -65,8 +65,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--seed", o.seed, "Seed of the random source")
       ->check(wholeNumber<unsigned long long>(0, std::numeric_limits<unsigned long long>::max()));
   cli.add_option("--profile", o.profile, "Profile file (default: in the user's data folder)");
-  cli.add_option("--ads", o.ads, "Answer to ads: interactive, watch, skip or off")
-      ->check(CLI::IsMember({"interactive", "watch", "skip", "off"}));
+  cli.add_option("--ads", o.ads, "Answer to ads: desktop, interactive, watch, skip or off")
+      ->check(CLI::IsMember({"desktop", "interactive", "watch", "skip", "off"}));
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at (or the end)");
   cli.add_option("--at", o.at, "Seconds of frame time at which to take the screenshot")
       ->check(positiveSeconds(true));

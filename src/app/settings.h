@@ -22,7 +22,7 @@ struct Settings {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
-  std::string ads = "interactive";
+  std::string ads = "desktop";
   std::string adServiceObject = "AdService";
   std::string hostPlayerClass;
   std::string socialPage;

@@ -33,12 +33,13 @@ std::string signature(const std::string& method, const std::vector<HostArg>& arg
 }  // namespace
 
 AdPolicy parseAdPolicy(std::string_view text) {
+  if (text == "desktop") return AdPolicy::Desktop;
   if (text == "interactive") return AdPolicy::Interactive;
   if (text == "watch") return AdPolicy::Watch;
   if (text == "skip") return AdPolicy::Skip;
   if (text == "off") return AdPolicy::Off;
   throw std::invalid_argument("unknown ad policy \"" + std::string(text) +
-                              "\" (expected interactive, watch, skip or off)");
+                              "\" (expected desktop, interactive, watch, skip or off)");
 }
 
 SimulatedHost::SimulatedHost(Log& log, AdPolicy policy, std::string adServiceObject,
@@ -73,6 +74,10 @@ void SimulatedHost::showInterstitial() {
   // Skip closes it before it shows; a card already up (of either kind) stays
   // as it is rather than stacking a second one.
   if (policy_ == AdPolicy::Off || policy_ == AdPolicy::Skip) return;
+  if (policy_ == AdPolicy::Desktop) {
+    log_.debug("host: interstitial answered, none shown on the desktop");
+    return;
+  }
   if (card_ != AdOverlay::Card::None) return;
   if (interstitialShown_ && realTime_ - lastInterstitial_ < interstitialEvery_) {
     log_.debug("host: interstitial capped, none shown");
@@ -141,7 +146,7 @@ AdOverlay SimulatedHost::overlay() const {
   AdOverlay out;
   out.card = card_;
   out.secondsLeft = secondsLeft_;
-  if (policy_ == AdPolicy::Interactive) {
+  if (policy_ == AdPolicy::Interactive || policy_ == AdPolicy::Desktop) {
     if (card_ == AdOverlay::Card::Interstitial) out.closeButton = kCloseButton;
     if (card_ == AdOverlay::Card::Rewarded) out.skipButton = kSkipButton;
   }

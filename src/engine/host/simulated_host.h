@@ -17,12 +17,15 @@ namespace engine {
 
 class Log;
 
-// How ads behave: Interactive waits for the player's taps; Watch lets every
-// card run out by itself and grants every reward; Skip closes every ad at
-// once and refuses every reward; Off shows nothing and answers nothing.
-enum class AdPolicy { Interactive, Watch, Skip, Off };
+// How ads behave: Desktop (a player's window, where there is no ad network)
+// answers an interstitial at once with nothing shown and plays a rewarded
+// video as the short card that grants; Interactive shows every card and waits
+// for the player's taps (for trying the cards out); Watch lets every card run
+// out by itself and grants every reward; Skip closes every ad at once and
+// refuses every reward; Off shows nothing and answers nothing.
+enum class AdPolicy { Desktop, Interactive, Watch, Skip, Off };
 
-// "interactive", "watch", "skip" or "off"; anything else throws
+// "desktop", "interactive", "watch", "skip" or "off"; anything else throws
 // std::invalid_argument naming the text and the choices.
 AdPolicy parseAdPolicy(std::string_view text);
 

@@ -233,6 +233,7 @@ void Input::beginFrame(World& world) {
   if (tap_) tap_->taken(frame_);
   for (const Event& e : frame_.events) apply(world, e);
   parts_.clear();
+  if (dropHeldBack_ && !(secondary_ || padDrop_ || actionHeld(Action::Drop))) dropHeldBack_ = false;
 }
 
 InputCarry Input::carry() const {
@@ -407,7 +408,7 @@ float Input::axis(std::string_view name) const {
 }
 
 bool Input::secondaryHeld() const {
-  return secondary_ || padDrop_ || actionHeld(Action::Drop);
+  return !dropHeldBack_ && (secondary_ || padDrop_ || actionHeld(Action::Drop));
 }
 
 bool Input::actionHeld(Action action) const {

@@ -84,6 +84,9 @@ class Input : public Module {
   Vec2 touchPosition() const;
   // The right mouse button, a drop key or the controller's drop button.
   bool secondaryHeld() const;
+  // The drop press held now answered something else (a lesson's "go on"):
+  // secondaryHeld reads false until every drop button and key is let go.
+  void holdBackDrop() { dropHeldBack_ = true; }
 
   void setBindings(const KeyBindings& bindings) { bindings_ = bindings; }
   const KeyBindings& bindings() const { return bindings_; }
@@ -167,6 +170,7 @@ class Input : public Module {
   bool secondary_ = false;
   float wheel_ = 0;
   bool padDrop_ = false;
+  bool dropHeldBack_ = false;
   bool padPause_ = false;
   bool focusLost_ = false;
   KeyBindings bindings_;

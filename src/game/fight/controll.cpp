@@ -93,7 +93,16 @@ void Controll::SetSkin(int skn) {
   auto& stats = root.require<Stats>();
   stats.hp += static_cast<float>(engine::element(skins.hpBonus, skn));
   stats.SetHpMax();
+  ShowSkinLook(skn);
+}
+
+void Controll::ShowSkinLook(int skn) {
+  engine::World& w = world();
+  auto& skins = w.find("_SkinCollector")->require<SkinCollector>();
+  engine::Object& self = object();
+  engine::Object& root = fighterRoot(self);
   self.require<engine::SpriteRenderer>().art = engine::element(skins.body, skn);
+  skin = skn;
   for (const engine::ObjectRef& ref : root.children()) {
     engine::Object* group = ref.get();
     if (!group) continue;

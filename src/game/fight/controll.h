@@ -21,11 +21,18 @@ class Controll : public engine::Component {
   bool startFight = false;
   bool bot = false;
   engine::ObjectRef ButtonReleaseWeap;
+  // Set in a scene: the one weapon this fighter may pick up (the first
+  // lesson's opponent keeps to his own club and never takes the player's).
+  // Empty: any free weapon.
+  engine::ObjectRef onlyWeapon;
+  int skin = 0;  // state: the skin number last set (the template wears skin 0)
 
   void start() override;
   void fixedUpdate() override;
 
   void SetSkin(int skn);
+  // Dresses the fighter in the look of skin `skn` alone, its health untouched.
+  void ShowSkinLook(int skn);
   void SetCharStats();
   void StartFight();
   void SetWeapon(engine::ObjectRef gg);

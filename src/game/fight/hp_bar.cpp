@@ -4,7 +4,6 @@
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fight/fight_hooks.h"
 #include "game/widgets/palette.h"
 
 namespace game {
@@ -20,10 +19,15 @@ void hpBar::start() {
   self.setParent({});
   self.setRotation(0);
   world().sendMessage(parnt->parent(), "SetHpBar", hpbar);
-  const bool bot = parnt->get<FighterBrain>() != nullptr;
+  // Only the player's own fighter is marked "YOU" and keeps a player's bar:
+  // bots and training dummies alike read as targets.
+  const engine::Object* root = parnt->parentObject();
+  const bool players = root && root->name() == "HERO";
+  if (engine::Object* you = self.child("you")) you->setActive(players);
   const Palette colours = palette(world());
   // The standard player's fill is the template's own.
-  if (!bot && colours == Palette::Standard) return;
+  if (players && colours == Palette::Standard) return;
+  const bool bot = !players;
   for (const engine::ObjectRef& r : bar.children()) {
     engine::Object* c = r.get();
     if (!c || c->name() != "levelbar_shkala") continue;

@@ -6,8 +6,10 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
+#include "game/fight/skin_collector.h"
 #include "game/opponents/bot_move_pivot.h"
 #include "game/opponents/direction_clamp.h"
+#include "game/profile/keys.h"
 
 namespace game {
 namespace {
@@ -76,6 +78,18 @@ void BOT::start() {
   SetBotDifficult(Difficult);
   FindTarget();
   if (skinNum >= 1) control.SetSkin(skinNum);
+  lookApartFromPlayer(control);
+}
+
+// The player's fighter must stand out: a bot drawn in the skin the player
+// wears is dressed in the next one's look (its health stays its own skin's).
+void BOT::lookApartFromPlayer(Controll& control) const {
+  engine::World& w = world();
+  const engine::Object* collector = w.tryFind("_SkinCollector").get();
+  const auto* skins = collector ? collector->get<SkinCollector>() : nullptr;
+  const int count = skins ? static_cast<int>(skins->head.size()) : 0;
+  const int players = w.store().getInt(keys::kCurSkin);
+  if (count > 1 && control.skin == players) control.ShowSkinLook((players + 1) % count);
 }
 
 void BOT::update() {
@@ -187,8 +201,17 @@ void BOT::FindTarget() {
 
 bool BOT::findFreeWeapon() {
   engine::Object& self = object();
-  if (self.require<Controll>().weapon.get()) return true;
+  const Controll& control = self.require<Controll>();
+  if (control.weapon.get()) return true;
   engine::World& w = world();
+  if (control.onlyWeapon) {
+    // A fighter kept to one weapon fetches that one while it lies free.
+    engine::Object* own = control.onlyWeapon.get();
+    if (!own || own->tag() != "WeaponFree") return false;
+    targetWeapon = own->ref();
+    wayPos = (own->position() - self.position()).xy();
+    return true;
+  }
   // Counted and then walked to the drawn one: no list is made on a fight's frames.
   int count = 0;
   w.forEachWithTag("WeaponFree", [&](engine::Object&) { ++count; });

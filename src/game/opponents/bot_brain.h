@@ -74,6 +74,7 @@ class BOT : public FighterBrain {
   // attack, and that frame's step, end there.
   bool weaponToTarget();
   bool decide(const Controll& control);
+  void lookApartFromPlayer(Controll& control) const;
   void moveAlongWay();
   void attack();
   BotMovePivot& pivot() const;

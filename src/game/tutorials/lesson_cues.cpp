@@ -13,10 +13,14 @@ constexpr float kGlideRate = 2.5f;  // share of the gap per real second
 }  // namespace
 
 bool continuePressed(engine::World& w) {
-  const auto* input = w.module<engine::Input>();
+  auto* input = w.module<engine::Input>();
   if (!input) return false;
-  return input->touchBegan() || input->keyPressed(engine::kKeySpace) ||
-         input->keyPressed(engine::kKeyReturn) || input->padPressed(engine::kPadA);
+  const bool goOn = input->touchBegan() || input->keyPressed(engine::kKeySpace) ||
+                    input->keyPressed(engine::kKeyReturn) || input->padPressed(engine::kPadA);
+  // Space and the gamepad's A also drop the weapon: the press that goes on
+  // must not let go of the weapon just grabbed as the fight resumes.
+  if (goOn) input->holdBackDrop();
+  return goOn;
 }
 
 bool steering(engine::World& w) {

@@ -10,6 +10,7 @@ namespace game::lesson {
 
 // A touch of the scene began this frame (a click on desktop), or Space or
 // Enter or a gamepad's A was pressed: what a waiting hint takes as "go on".
+// That press never drops the weapon (Input::holdBackDrop).
 bool continuePressed(engine::World& w);
 // The player is steering: a touch held anywhere, or a steering axis (the
 // joystick, the arrow keys) off its rest.

@@ -122,6 +122,24 @@ TEST_F(SimulatedHostTest, OffShowsNothingAndNeverAnswers) {
   EXPECT_THROW(host.callVoid("ShowVideo", {}), HostCallError);
 }
 
+// A player's window has no ad network: an interstitial asked for anywhere
+// (page changes, pause, the end of a fight) shows nothing and holds no input,
+// while a rewarded video stays the card that grants or can be skipped.
+TEST_F(SimulatedHostTest, DesktopAnswersInterstitialsAtOnceAndKeepsTheRewardedCard) {
+  SimulatedHost host = make(AdPolicy::Desktop);
+  for (int i = 0; i < 3; ++i) host.callVoid("ShowInterstitial", {});
+  EXPECT_EQ(host.overlay().card, Card::None);
+  EXPECT_FALSE(host.blocksInput());
+  EXPECT_FALSE(host.tap({0.5f, 0.5f}));
+
+  host.callVoid("ShowRewardVideoAd", {});
+  EXPECT_EQ(host.overlay().card, Card::Rewarded);
+  EXPECT_FALSE(host.overlay().skipButton.empty());
+  host.tick(SimulatedHost::kRewardedSeconds + 0.1f);
+  EXPECT_THAT(host.drain(), ElementsAre(answer("AdService", "1")));
+  EXPECT_FALSE(host.blocksInput());
+}
+
 TEST_F(SimulatedHostTest, InterstitialClosesItselfAfterItsTime) {
   SimulatedHost host = make(AdPolicy::Interactive);
   host.callVoid("ShowInterstitial", {});
@@ -252,7 +270,8 @@ TEST_F(SimulatedHostTest, UnknownMethodsAndWrongArgumentsThrow) {
   EXPECT_FALSE(host.overlay().bannerShown);
 }
 
-TEST(AdPolicyTest, ParsesTheFourNamesAndRejectsOthers) {
+TEST(AdPolicyTest, ParsesTheFiveNamesAndRejectsOthers) {
+  EXPECT_EQ(parseAdPolicy("desktop"), AdPolicy::Desktop);
   EXPECT_EQ(parseAdPolicy("interactive"), AdPolicy::Interactive);
   EXPECT_EQ(parseAdPolicy("watch"), AdPolicy::Watch);
   EXPECT_EQ(parseAdPolicy("skip"), AdPolicy::Skip);
@@ -260,7 +279,7 @@ TEST(AdPolicyTest, ParsesTheFourNamesAndRejectsOthers) {
   for (const char* bad : {"", "Watch", "on", "watch "}) {
     EXPECT_THAT([&] { parseAdPolicy(bad); },
                 ::testing::ThrowsMessage<std::invalid_argument>(
-                    HasSubstr("(expected interactive, watch, skip or off)")))
+                    HasSubstr("(expected desktop, interactive, watch, skip or off)")))
         << bad;
   }
 }

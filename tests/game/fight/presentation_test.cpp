@@ -311,8 +311,9 @@ TEST_F(HealthBar, LeavesTheBodyBindsItsBarAndFollows) {
   EXPECT_EQ(bar_.localScale(), Vec3(1, 1, 1));
   EXPECT_EQ(probe_->bar, bar_.ref());
   EXPECT_EQ(display_.get<game::hpBar>()->parnt, body_.ref());
-  // Without a bot brain on the body the bar keeps its colour.
-  EXPECT_EQ(fill_.get<engine::SpriteRenderer>()->color, (engine::Color{0, 1, 0, 1}));
+  // Not the player's fighter ("HERO"): even without a bot brain (a training
+  // dummy) its bar reads as a target's.
+  EXPECT_EQ(fill_.get<engine::SpriteRenderer>()->color, (engine::Color{1, 0, 0, 1}));
 
   body_.setPosition({-4, 7});
   body_.setRotation(120);
@@ -330,6 +331,23 @@ TEST_F(HealthBar, TrailingBarLagsBehindTheMainBar) {
   EXPECT_NEAR(trail.localScale().x, 1 - 0.5f * 3 * kFrame, 1e-5);
   step(200);
   EXPECT_NEAR(trail.localScale().x, 0.5f, 1e-4);
+}
+
+// "YOU" and a green bar over the player's own fighter only.
+TEST_F(HealthBar, TheShippedBarMarksOnlyThePlayersFighter) {
+  ObjectRef shelf = h_.catalog().loadTemplate(world(), "fight/hp_bar");
+  ASSERT_TRUE(shelf.get()) << lastLog();
+  Object& heroBody = make("_BodyMain", {5, 2}, make("HERO", {5, 2}).ref());
+  ObjectRef mine = world().instantiate(shelf, heroBody.position(), 0, heroBody.ref());
+  ObjectRef theirs = world().instantiate(shelf, body_.position(), 0, body_.ref());
+  step();
+  auto fill = [](ObjectRef bar) {
+    return bar->descendant("levelbar_shkala")->get<engine::SpriteRenderer>()->color;
+  };
+  EXPECT_TRUE(mine->child("you")->activeSelf());
+  EXPECT_FALSE(theirs->child("you")->activeSelf());
+  EXPECT_EQ(fill(theirs), (engine::Color{1, 0, 0, 1}));
+  EXPECT_NE(fill(mine), (engine::Color{1, 0, 0, 1}));
 }
 
 TEST_F(HealthBar, TheShippedBarBindsItsBarToTheFighter) {

@@ -1,5 +1,5 @@
 // The first two levels played as a newcomer at a keyboard would: the intro
-// into level 1, the arrow keys to the marked place and Space past the word;
+// into level 1, the arrow keys to the marked place and Enter past the word;
 // in level 2 the weapon picked up, dropped with a right-click, the marked
 // hatchet fetched, and the opponent's entry.
 #include <SDL_scancode.h>
@@ -8,11 +8,14 @@
 #include <algorithm>
 
 #include "engine/input/joystick.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/fight/controll.h"
+#include "game/fight/skin_collector.h"
 #include "game/fight/weapon_main.h"
 #include "game/profile/first_start.h"
 #include "game/tutorials/level_one_lesson.h"
 #include "game/tutorials/level_two_lesson.h"
+#include "game/profile/keys.h"
 #include "support/harness.h"
 
 namespace {
@@ -37,12 +40,13 @@ struct Lesson : ::testing::Test {
     const engine::Vec2 d = to - body().position().xy();
     keys(d * (1 / std::max(d.length(), 1e-3f)));
   }
-  void space() {
-    h.input().injectKey(SDL_SCANCODE_SPACE, true);
+  void press(SDL_Scancode key) {
+    h.input().injectKey(key, true);
     h.step(1, kFrame);
-    h.input().injectKey(SDL_SCANCODE_SPACE, false);
+    h.input().injectKey(key, false);
     h.step(1, kFrame);
   }
+  void enter() { press(SDL_SCANCODE_RETURN); }
   // Steps until done() or the frames run out; false when they ran out.
   template <class Done, class Each>
   bool until(Done done, Each each, int frames = 60 * 60) {
@@ -93,18 +97,79 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   EXPECT_NEAR(h.find("Main Camera").position().x, body().position().x, 1) << "and came back";
   EXPECT_TRUE(shown("tutorial2"));
   EXPECT_FALSE(shown("weapSword"));
-  for (int i = 0; i < 4; ++i) space();  // while the word is read: ignored
+  for (int i = 0; i < 4; ++i) enter();  // while the word is read: ignored
   EXPECT_EQ(lesson.step, 3);
   ASSERT_TRUE(until([&] { return shown("tapToContin"); }));
-  space();
+  // Space also drops: the press that goes on, held a moment as a player
+  // holds it, must not let go of the weapon as the fight resumes.
+  auto& control = body().require<game::Controll>();
+  if (!control.weapon) control.SetWeapon(looseWeapon()->ref());
+  const engine::ObjectRef held = control.weapon;
+  h.input().injectKey(SDL_SCANCODE_SPACE, true);
+  h.step(20, kFrame);
   EXPECT_EQ(lesson.step, 5);
+  EXPECT_EQ(control.weapon, held) << "going on keeps the weapon in hand";
+  h.input().injectKey(SDL_SCANCODE_SPACE, false);
+  h.step(2, kFrame);
+  h.input().injectKey(SDL_SCANCODE_SPACE, true);
+  h.step(2, kFrame);
+  h.input().injectKey(SDL_SCANCODE_SPACE, false);
+  EXPECT_FALSE(control.weapon) << "a later press of its own drops, as ever";
   EXPECT_EQ(h.world().timeScale(), 1);
   EXPECT_FALSE(shown("tutorial2"));
   EXPECT_TRUE(h.find("Joystick").require<engine::Joystick>().stayVisible);
-  space();  // a finished lesson leaves the game speed alone
+  enter();  // a finished lesson leaves the game speed alone
   h.world().setTimeScale(0);
-  space();
+  enter();
   EXPECT_EQ(h.world().timeScale(), 0);
+}
+
+// The first fight is won by anyone who moves: the opponent's club never
+// disarms or strikes critically, and he never takes up the player's weapon,
+// even lying against him with his own club out of reach.
+TEST_F(Lesson, LevelOnesOpponentKeepsToHisSoftClub) {
+  ASSERT_TRUE(h.load("1"));
+  h.step(1, kFrame);
+  auto& club = h.find("BOT_weapon").require<game::WeaponMain>();
+  EXPECT_EQ(club.chanceDisarm, 0);
+  EXPECT_EQ(club.chanceCrit, 0);
+  EXPECT_LT(club.damage, 15);
+
+  engine::Object& botRoot = *h.find("_Lesson").require<game::TUTORIAL1new>().botBody;
+  botRoot.setActive(true);
+  engine::Object& bot = *botRoot.child("_BodyMain");
+  auto& botControl = bot.require<game::Controll>();
+  engine::Object* sword = looseWeapon();
+  ASSERT_TRUE(sword);
+  ASSERT_NE(sword, &club.object());
+  club.object().setPosition(body().position() + engine::Vec3{0, 4, 0});
+  for (int i = 0; i < 120 && !botControl.weapon; ++i) {
+    sword->setPosition(bot.position());
+    h.step(1, kFrame);
+  }
+  EXPECT_NE(botControl.weapon, sword->ref()) << "the player's weapon stays the player's";
+}
+
+// The player's fighter is told apart at a glance: an opponent drawn in the
+// skin the player wears (the white of a new profile, or one bought) is
+// dressed in another look.
+TEST_F(Lesson, NoOpponentWearsThePlayersSkin) {
+  for (int worn : {0, 3}) {
+    SCOPED_TRACE(worn);
+    h.runtime().store().setInt(game::keys::kCurSkin, worn);
+    ASSERT_TRUE(h.load("1"));
+    h.step(1, kFrame);
+    engine::Object& botRoot = *h.find("_Lesson").require<game::TUTORIAL1new>().botBody;
+    botRoot.setActive(true);
+    h.step(1, kFrame);
+    const auto& skins = h.find("_SkinCollector").require<game::SkinCollector>();
+    const auto art = [&](const char* root) {
+      return h.world().find(root).get()->child("_BodyMain")->require<engine::SpriteRenderer>().art;
+    };
+    EXPECT_EQ(art("HERO"), skins.body[static_cast<size_t>(worn)]);
+    EXPECT_NE(art("BOT"), art("HERO"));
+    EXPECT_EQ(botRoot.child("_BodyMain")->require<game::Controll>().skin, worn == 0 ? 1 : 0);
+  }
 }
 
 TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
@@ -114,10 +179,10 @@ TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
   ASSERT_TRUE(until([&] { return lesson.step == 1; }));
   EXPECT_TRUE(shown("tutorial1"));
   EXPECT_EQ(h.world().timeScale(), 0);
-  space();
+  enter();
   EXPECT_EQ(lesson.step, 1) << "a press while the word is read is ignored";
   ASSERT_TRUE(until([&] { return shown("tapContin1"); }));
-  space();
+  enter();
   ASSERT_EQ(lesson.step, game::TUTORIAL2::kWaitsForDrop);
   EXPECT_TRUE(shown("tapReleaseHand"));
 
@@ -136,7 +201,7 @@ TEST_F(Lesson, LevelTwoToTheOpponentsEntry) {
   EXPECT_EQ(dropped->require<game::WeaponMain>().player, dropped) << "stuck for good";
   EXPECT_TRUE(shown("tutorial3"));
   ASSERT_TRUE(until([&] { return shown("tapContin2"); }));
-  space();
+  enter();
   ASSERT_EQ(lesson.step, game::TUTORIAL2::kWaitsForPickUp);
   EXPECT_TRUE(shown("weaponArrow"));
 
