@@ -23,6 +23,7 @@
 #include "app/scene_kinds.h"
 #include "app/sdl_session.h"
 #include "app/settings.h"
+#include "app/settings_keeper.h"
 #include "engine/data/asset_root.h"
 #include "engine/store/profile_path.h"
 #include "game/profile/first_start.h"
@@ -73,13 +74,12 @@ double refreshRate(SDL_Window* window) {
 }
 
 // Feeds one SDL event to the window or the game; false when the window is to close.
-bool handle(app::Runtime& runtime, SDL_Window* window, const SDL_Event& e) {
+bool handle(app::Runtime& runtime, app::SettingsKeeper& keeper, const SDL_Event& e) {
   // What the window showed was lost (uncovered, restored): the next frame is sent whole.
   if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && runtime.renderer())
     runtime.renderer()->invalidate();
   if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
-    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    keeper.toggleFullscreen();
     return true;
   }
   return app::routeEvent(runtime, e) != app::Route::Quit;
@@ -144,8 +144,8 @@ bool watchFromMenu(app::Runtime& menu, const app::Options& options, const Start&
 
 // Runs frames until the run's limit, the window closing or the end of an
 // autoplayed fight; the exit status (1 when the screenshot was not written).
-int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
-         const Start& start) {
+int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
+         const app::Options& options, const Start& start) {
   std::optional<app::Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
   // Frames keep the display's pace: a software window has no vsync to wait
@@ -171,7 +171,7 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
     float dt = kHeadlessFrame;
     if (window) {
       SDL_Event e;
-      while (SDL_PollEvent(&e)) running = running && handle(runtime, window, e);
+      while (SDL_PollEvent(&e)) running = running && handle(runtime, keeper, e);
       auto now = Clock::now();
       unticked +=
           std::min<double>(kLongestFrame, std::chrono::duration<double>(now - last).count());
@@ -197,6 +197,7 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
     } else {
       simulation.add(frameSeconds);
     }
+    keeper.afterFrame();
     elapsed += dt;
     ++frames;
     if (const std::string watch = runtime.platform().takeWatchRequest(); !watch.empty() && window) {
@@ -238,7 +239,8 @@ int play(app::Runtime& runtime, SDL_Window* window, const app::Options& options,
 
 // Builds the runtime on the scene and plays it; 2 when the scene is unknown or
 // does not load.
-int runScene(const app::Options& options, const Start& start, SDL_Window* window) {
+int runScene(const app::Options& options, const Start& start, app::SdlSession& sdl) {
+  SDL_Window* window = sdl.window();
   app::RuntimeConfig config = runtimeConfig(options, start);
   if (window) {
     config.display = app::RuntimeConfig::Display::Window;
@@ -249,7 +251,7 @@ int runScene(const app::Options& options, const Start& start, SDL_Window* window
     config.display = app::RuntimeConfig::Display::Offscreen;
   }
   app::Runtime runtime(config);
-  runtime.input().setBindings(app::keyBindings(start.settings));
+  app::SettingsKeeper keeper(runtime, window, start.settings, start.userSettings);
   const std::string scene = options.scene.empty() ? runtime.catalog().first() : options.scene;
   if (!runtime.catalog().contains(scene)) return fail("unknown scene \"" + scene + "\"", 2);
   // The menu runs the first start itself (with its hint and its marker); a
@@ -258,7 +260,9 @@ int runScene(const app::Options& options, const Start& start, SDL_Window* window
   if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
   if (!runtime.start(scene)) return 2;
   if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
-  return play(runtime, window, options, start);
+  const int status = play(runtime, window, keeper, options, start);
+  keeper.atExit(sdl);
+  return status;
 }
 
 // Plays a replay (read and checked before the window opened) headless, or
@@ -309,7 +313,8 @@ std::optional<app::Replay> loadReplay(const app::Options& options, const Start& 
   }
 }
 
-// The window's size and full screen, kept for the next start when they changed.
+// A replay's window: its size and full screen, kept for the next start when
+// they changed (a fight of its own keeps them through its SettingsKeeper).
 void keepWindow(const app::SdlSession& sdl, const Start& start) {
   if (start.userSettings.empty()) return;
   app::Settings now = start.settings;
@@ -377,8 +382,8 @@ int run(const app::Options& options) {
     const std::string mappings = config.empty() ? "" : config + "/gamecontrollerdb.txt";
     if (!sdl.openWindow(start->settings, mappings, error)) return fail(error, 2);
   }
-  status = replay ? runReplay(options, *start, sdl.window(), *replay)
-                  : runScene(options, *start, sdl.window());
+  if (!replay) return runScene(options, *start, sdl);
+  status = runReplay(options, *start, sdl.window(), *replay);
   keepWindow(sdl, *start);
   return status;
 }

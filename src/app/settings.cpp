@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -91,6 +92,16 @@ void readWindow(const nlohmann::json& j, Settings& s, const std::string& name) {
   read(w, "fullscreen", s.fullscreen, name);
 }
 
+void readSound(const nlohmann::json& j, Settings& s, const std::string& name) {
+  if (!j.contains("sound")) return;
+  const nlohmann::json& sound = j["sound"];
+  read(sound, "effects", s.effectsVolume, name);
+  read(sound, "music", s.musicVolume, name);
+  for (float v : {s.effectsVolume, s.musicVolume})
+    if (!(v >= 0 && v <= 1))
+      throw std::runtime_error(name + ": \"sound\": a volume runs from 0 to 1");
+}
+
 // Every action and key name is checked here, so a bad one is the file's fault.
 void readKeys(const nlohmann::json& j, Settings& s, const std::string& name) {
   std::map<std::string, std::vector<std::string>> keys;
@@ -141,6 +152,7 @@ Settings loadSettings(const std::filesystem::path& file) {
   const nlohmann::json j = parse(file);
   const std::string name = file.string();
   readWindow(j, s, name);
+  readSound(j, s, name);
   readKeys(j, s, name);
   readReach(j, s, name);
   read(j, "ads", s.ads, name);
@@ -160,6 +172,7 @@ std::string applyUserSettings(Settings& settings, const std::filesystem::path& f
   try {
     const nlohmann::json j = parse(file);
     readWindow(j, changed, file.string());
+    readSound(j, changed, file.string());
     readKeys(j, changed, file.string());
     readReach(j, changed, file.string());
   } catch (const UnreadableFile& e) {
@@ -173,17 +186,27 @@ std::string applyUserSettings(Settings& settings, const std::filesystem::path& f
   return {};
 }
 
+namespace {
+// A volume as the file shows it: whole percents, 0.49 rather than 0.4900000095.
+double percent(float volume) {
+  return std::round(static_cast<double>(volume) * 100) / 100;
+}
+}  // namespace
+
 bool saveUserSettings(const Settings& settings, const std::filesystem::path& file,
                       std::string& error) {
   namespace fs = std::filesystem;
-  const nlohmann::json j = {{"window",
-                             {{"width", settings.windowWidth},
-                              {"height", settings.windowHeight},
-                              {"fullscreen", settings.fullscreen}}},
-                            {"keys", settings.keys},
-                            {"language", settings.language},
-                            {"palette", settings.palette},
-                            {"interfaceScale", settings.interfaceScale}};
+  const nlohmann::json j = {
+      {"window",
+       {{"width", settings.windowWidth},
+        {"height", settings.windowHeight},
+        {"fullscreen", settings.fullscreen}}},
+      {"sound",
+       {{"effects", percent(settings.effectsVolume)}, {"music", percent(settings.musicVolume)}}},
+      {"keys", settings.keys},
+      {"language", settings.language},
+      {"palette", settings.palette},
+      {"interfaceScale", settings.interfaceScale}};
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   const fs::path temporary = file.string() + ".new";
@@ -215,6 +238,14 @@ engine::KeyBindings keyBindings(const Settings& settings) {
     if (engine::KeyBindings::actionNamed(action, a)) bindings.bind(a, names, error);
   }
   return bindings;
+}
+
+void keepKeys(Settings& settings, const engine::KeyBindings& bindings) {
+  settings.keys.clear();
+  for (size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
+    const auto action = static_cast<engine::Action>(i);
+    settings.keys[std::string(engine::KeyBindings::nameOf(action))] = bindings.keyNames(action);
+  }
 }
 
 std::filesystem::path userSettingsPath(const std::filesystem::path& profile) {

@@ -22,6 +22,8 @@ struct Settings {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  float effectsVolume = 1;  // 0..1: every sound but the music
+  float musicVolume = 1;    // 0..1: the looping tracks
   std::string ads = "desktop";
   std::string adServiceObject = "AdService";
   std::string hostPlayerClass;
@@ -49,8 +51,8 @@ bool languageCode(const std::string& code);
 // Throws std::runtime_error naming the file and the field when it is malformed.
 Settings loadSettings(const std::filesystem::path& file);
 
-// The player's settings over the shipped ones: window size, fullscreen and
-// keys. A missing file changes nothing. A damaged one (bad JSON, a wrong kind
+// The player's settings over the shipped ones: window size, fullscreen, the
+// volumes and keys. A missing file changes nothing. A damaged one (bad JSON, a wrong kind
 // of value, a window size out of bounds, an unknown key name) changes nothing
 // either: it is kept aside as <file>.damaged-<date> and the returned line says
 // so. One that cannot be read (no permission, not a regular file) is left
@@ -64,6 +66,9 @@ bool saveUserSettings(const Settings& settings, const std::filesystem::path& fil
 
 // The keys of settings.keys over the default ones.
 engine::KeyBindings keyBindings(const Settings& settings);
+
+// Every action's keys of bindings, written into settings.keys.
+void keepKeys(Settings& settings, const engine::KeyBindings& bindings);
 
 // The player's settings file: settings.json beside the profile file.
 std::filesystem::path userSettingsPath(const std::filesystem::path& profile);

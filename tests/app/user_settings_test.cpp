@@ -7,7 +7,9 @@
 
 #include "app/frame_limiter.h"
 #include "app/settings.h"
+#include "app/settings_keeper.h"
 #include "engine/data/asset_root.h"
+#include "support/harness.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -41,6 +43,41 @@ TEST(UserSettings, WhatIsSavedComesBackOverTheShippedDefaults) {
   Settings none = shipped;
   EXPECT_EQ(applyUserSettings(none, dir / "missing.json"), "");
   EXPECT_EQ(none.windowWidth, shipped.windowWidth);
+}
+
+// What the settings window changes (reported through the platform) is in
+// the file after that frame, and a run started on the file plays with it.
+TEST(UserSettings, TheKeeperWritesWhatTheGameChangedAndStartsWithIt) {
+  const support::TempFolder dir("tf-user");
+  const fs::path file = dir / "settings.json";
+  const Settings shipped = loadSettings(fs::path(TF_ASSET_DIR) / "settings.json");
+  {
+    support::Harness h;
+    SettingsKeeper keeper(h.runtime(), nullptr, shipped, file);
+    keeper.afterFrame();
+    EXPECT_FALSE(fs::exists(file)) << "nothing changed, nothing written";
+    engine::KeyBindings keys = h.input().bindings();
+    keys.bindOnly(engine::Action::Drop, SDL_SCANCODE_Q);
+    h.input().setBindings(keys);
+    h.runtime().audio().setMusicVolume(0);
+    h.runtime().audio().setEffectsVolume(0.25f);
+    h.platform().settingsChanged();
+    keeper.afterFrame();
+    ASSERT_TRUE(fs::exists(file));
+  }
+  Settings again = shipped;
+  ASSERT_EQ(applyUserSettings(again, file), "");
+  EXPECT_EQ(again.musicVolume, 0);
+  EXPECT_FLOAT_EQ(again.effectsVolume, 0.25f);
+  support::Harness h;
+  SettingsKeeper keeper(h.runtime(), nullptr, again, file);
+  EXPECT_EQ(h.input().bindings().keys(engine::Action::Drop), std::vector{SDL_SCANCODE_Q});
+  EXPECT_EQ(h.runtime().audio().musicVolume(), 0);
+
+  std::ofstream(file) << R"({"sound": {"music": 2}})";
+  Settings loud = shipped;
+  EXPECT_NE(applyUserSettings(loud, file), "") << "a volume past 1 is the file's fault";
+  EXPECT_EQ(loud.musicVolume, 1);
 }
 
 TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {

@@ -130,6 +130,14 @@ void AudioDevice::setMasterVolume(float volume) {
   alListenerf(AL_GAIN, masterVolume_);
 }
 
+void AudioDevice::setMusicVolume(float volume) {
+  if (std::isfinite(volume)) musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioDevice::setEffectsVolume(float volume) {
+  if (std::isfinite(volume)) effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 std::vector<float> AudioDevice::render(int frames) {
   if (!context_ || !loopback_ || frames <= 0) return {};
   size_t count = static_cast<size_t>(frames) * static_cast<size_t>(format_.channels);

@@ -40,6 +40,13 @@ class AudioDevice {
   // The listener's gain, 0..1; kept on a silent device too.
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // The player's two volumes, 0..1, under the master volume: music (every
+  // looping sound: the fights' and lessons' tracks) and the other sounds.
+  // Sources take them up when they play or refreshVolumes() runs.
+  void setMusicVolume(float volume);
+  void setEffectsVolume(float volume);
+  float musicVolume() const { return musicVolume_; }
+  float effectsVolume() const { return effectsVolume_; }
   // Loopback only: mixes the next `frames` frames, interleaved by channel,
   // -1..1 (16-bit output is scaled by 1/32768). Empty on any other device.
   std::vector<float> render(int frames);
@@ -54,6 +61,8 @@ class AudioDevice {
 
   std::shared_ptr<AlContext> context_;
   float masterVolume_ = 1;
+  float musicVolume_ = 1;
+  float effectsVolume_ = 1;
   bool loopback_ = false;
   LoopbackFormat format_;
 };

@@ -39,7 +39,7 @@ void AudioSource::play() {
   if (!audio || !v || clip.id.empty()) return;
   const SoundClip* c = audio->bank().find(clip.id);
   if (!c) throw MissingReference("no sound clip \"" + clip.id + "\"");
-  v->setVolume(volume);
+  v->setVolume(heard());
   v->setPitch(pitch);
   v->setLoop(loop);
   v->play(*c);
@@ -60,7 +60,31 @@ void AudioSource::setPitch(float p) {
 
 void AudioSource::setVolume(float v) {
   volume = v;
-  if (voice_) voice_->setVolume(v);
+  refreshVolume();
+}
+
+float AudioSource::heard() const {
+  auto* audio = world().module<AudioModule>();
+  if (!audio) return volume;
+  const AudioDevice& device = audio->device();
+  return volume * (loop ? device.musicVolume() : device.effectsVolume());
+}
+
+void AudioSource::refreshVolume() {
+  if (voice_) voice_->setVolume(heard());
+}
+
+namespace {
+void refreshUnder(Object& o) {
+  o.forEach<AudioSource>([](AudioSource& source) { source.refreshVolume(); });
+  for (const ObjectRef& child : o.children())
+    if (Object* c = child.get()) refreshUnder(*c);
+}
+}  // namespace
+
+void refreshVolumes(World& world) {
+  for (const ObjectRef& root : world.roots())
+    if (Object* r = root.get()) refreshUnder(*r);
 }
 
 void registerAudioTypes() {

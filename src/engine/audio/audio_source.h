@@ -30,11 +30,18 @@ class AudioSource : public Component {
   void setPitch(float p);
   void setVolume(float v);
   void setClip(SoundId id) { clip = std::move(id); }
+  // Takes up the device's music or effects volume again (see AudioDevice).
+  void refreshVolume();
 
  private:
   SoundVoice* voice();
+  // volume under the player's volume for this kind of sound.
+  float heard() const;
   std::unique_ptr<SoundVoice> voice_;
 };
+
+// Every source of the world takes up the device's volumes again.
+void refreshVolumes(World& world);
 
 void registerAudioTypes();
 

@@ -111,6 +111,8 @@ class Input : public Module {
   bool padPressed(PadButton button) const { return padPressed_.count(button) != 0; }
   // The left stick as it stands, before the dead zone (y grows downwards).
   Vec2 stick() const { return stick_; }
+  // A key pressed this frame (the lowest code when several were), or 0.
+  Key keyPressedThisFrame() const { return pressed_.empty() ? 0 : *pressed_.begin(); }
 
   // The drawn frame's size; taken from the world's RenderModule each frame
   // when there is one, else what was set here (1280x720 at first).

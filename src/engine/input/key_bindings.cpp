@@ -45,6 +45,12 @@ bool KeyBindings::bind(Action action, const std::vector<std::string>& keyNames,
   return true;
 }
 
+void KeyBindings::bindOnly(Action action, Key key) {
+  const auto code = static_cast<SDL_Scancode>(key);
+  for (std::vector<SDL_Scancode>& codes : keys_) std::erase(codes, code);
+  keys_[static_cast<size_t>(action)] = {code};
+}
+
 std::vector<std::string> KeyBindings::keyNames(Action action) const {
   std::vector<std::string> names;
   for (SDL_Scancode code : keys(action)) names.emplace_back(SDL_GetScancodeName(code));

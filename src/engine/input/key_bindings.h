@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/key.h"
+
 namespace engine {
 
 enum class Action { Left, Right, Up, Down, Drop, Pause };
@@ -30,6 +32,9 @@ class KeyBindings {
     return keys_[static_cast<size_t>(action)];
   }
   std::vector<std::string> keyNames(Action action) const;
+  // Makes key the action's only key, taking it away from any other action
+  // (one key never does two things).
+  void bindOnly(Action action, Key key);
 
  private:
   std::array<std::vector<SDL_Scancode>, kActions> keys_;

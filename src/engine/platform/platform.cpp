@@ -43,4 +43,17 @@ std::string Platform::language() const {
   return first;
 }
 
+void Platform::requestFullscreen(bool on) {
+  fullscreen_ = on;
+  fullscreenRequested_ = true;
+  settingsChanged_ = true;
+}
+
+bool Platform::takeFullscreenRequest(bool& on) {
+  if (!fullscreenRequested_) return false;
+  fullscreenRequested_ = false;
+  on = fullscreen_;
+  return true;
+}
+
 }  // namespace engine

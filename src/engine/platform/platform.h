@@ -49,12 +49,29 @@ class Platform final : public Module {
   void requestWatch(std::string file) { watch_ = std::move(file); }
   std::string takeWatchRequest() { return std::exchange(watch_, {}); }
 
+  // Full screen as the player last chose it. A settings window asks for a
+  // change with requestFullscreen; the app takes the request up after the
+  // frame and reports the window's real state back with setFullscreen.
+  bool fullscreen() const { return fullscreen_; }
+  void setFullscreen(bool on) { fullscreen_ = on; }
+  void requestFullscreen(bool on);
+  bool takeFullscreenRequest(bool& on);
+
+  // The player changed a setting the app keeps (the volumes, the keys, full
+  // screen): the app writes the player's settings file after the frame.
+  void settingsChanged() { settingsChanged_ = true; }
+  bool takeSettingsChanged() { return std::exchange(settingsChanged_, false); }
+
  private:
   Log& log_;
   bool hasWindow_;
   std::map<std::string, std::string, std::less<>> settings_;
   std::vector<KeptFight> keptFights_;
   std::string watch_;
+
+  bool fullscreen_ = false;
+  bool fullscreenRequested_ = false;
+  bool settingsChanged_ = false;
 };
 
 }  // namespace engine

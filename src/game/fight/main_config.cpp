@@ -16,6 +16,7 @@
 #include "game/profile/keys.h"
 #include "game/rewards/get_resources.h"
 #include "game/widgets/button_click_effect.h"
+#include "game/widgets/esc_close.h"
 #include "game/widgets/text_online_unlocked.h"
 
 namespace game {
@@ -186,14 +187,33 @@ void MainConfig::Defeat() {
   }
   if (survival) {
     panelRewards(panel).SurvivalModeRes(deathNum);
-    if (store.getInt(keys::kSurvDeath) < deathNum) store.setInt(keys::kSurvDeath, deathNum);
+    const int best = store.getInt(keys::kSurvDeath);
+    if (best < deathNum) store.setInt(keys::kSurvDeath, deathNum);
+    showSurvivalScore(*panel, deathNum, best);
   }
+}
+
+// A survival run ends on what it was for: its kills against the best run.
+void MainConfig::showSurvivalScore(engine::Object& panel, int kills, int best) {
+  engine::Object* score = panel.descendant("t_survivalScore");
+  if (!score) return;
+  std::string text = "KILLS " + std::to_string(kills) + "     ";
+  text += kills > best ? std::string("NEW BEST!") : "BEST " + std::to_string(best);
+  score->require<engine::TextLabel>().text = text;
+  score->setActive(true);
 }
 
 void MainConfig::pauseKeys() {
   const auto* input = world().module<engine::Input>();
   if (!input) return;
   const bool key = input->actionPressed(engine::Action::Pause);
+  engine::World& w = world();
+  // A window over the pause menu (the settings) takes Esc first: it closes,
+  // or while it waits for a key it keeps the key for itself.
+  if (key && w.tryFind("settingsWindow")) {
+    if (EscClose* window = EscClose::newest(w)) w.destroy(window->object().ref());
+    return;
+  }
   if (pauseOpen_) {
     if (key) resume();
   } else if ((key || input->focusLost()) && !gameEnd && Canvas->activeSelf()) {

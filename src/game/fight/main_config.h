@@ -49,6 +49,7 @@ class MainConfig : public engine::Component {
   void pressButton(engine::Object& button);
   engine::ObjectRef showPanel(engine::ObjectRef panelTemplate, const std::string& name);
   void prepareEndPanels();
+  static void showSurvivalScore(engine::Object& panel, int kills, int best);
   void askForReward(const std::string& rewardName);
   // End panels copied as the fight starts, hidden and not yet awake, so the
   // frame that ends the fight only shows one.

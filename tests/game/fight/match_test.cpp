@@ -9,9 +9,9 @@
 #include "game/fight/controll.h"
 #include "game/fight/stats.h"
 #include "game/host/reward_callback.h"
+#include "game/profile/keys.h"
 #include "game/widgets/button_click_effect.h"
 #include "game/widgets/text_online_unlocked.h"
-#include "game/profile/keys.h"
 #include "match_fixture.h"
 
 namespace match_testing {
@@ -159,8 +159,14 @@ TEST_F(MatchTest, ArenaCountersSaturate) {
   EXPECT_EQ(store.getInt(keys::kWins), INT_MAX);
 }
 
-TEST(MatchSurvival, DefeatPaysForTheKillsAndOnlyRaisesTheBest) {
-  for (const auto& [best, after] : {std::pair{5, 12}, std::pair{12, 12}, std::pair{20, 20}}) {
+TEST(MatchSurvival, DefeatPaysForTheKillsOnlyRaisesTheBestAndShowsBoth) {
+  struct Case {
+    int best, after;
+    const char* score;
+  };
+  for (const auto& [best, after, score] :
+       {Case{5, 12, "KILLS 12     NEW BEST!"}, Case{12, 12, "KILLS 12     BEST 12"},
+        Case{20, 20, "KILLS 12     BEST 20"}}) {
     SCOPED_TRACE("best " + std::to_string(best));
     FightEnv f;
     f.store.setInt(keys::kSurvDeath, best);
@@ -176,6 +182,10 @@ TEST(MatchSurvival, DefeatPaysForTheKillsAndOnlyRaisesTheBest) {
     // 12 kills pay at least 100 × 12 + 250 gold.
     EXPECT_GE(f.store.getInt(keys::kGold), 1450);
     EXPECT_NE(f.world.tryFind("defeatMainPrefab").get(), nullptr);
+    // Under the title, which the panel shows after a second.
+    engine::Object* shown = f.world.find("defeatMainPrefab")->descendant("t_survivalScore");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->require<engine::TextLabel>().text, score);
   }
 }
 

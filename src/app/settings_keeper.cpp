@@ -1,0 +1,66 @@
+#include "app/settings_keeper.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "app/runtime.h"
+#include "app/sdl_session.h"
+#include "engine/audio/audio_source.h"
+
+namespace app {
+
+SettingsKeeper::SettingsKeeper(Runtime& runtime, SDL_Window* window, Settings settings,
+                               std::filesystem::path file)
+    : runtime_(runtime), window_(window), now_(std::move(settings)), file_(std::move(file)) {
+  runtime_.input().setBindings(keyBindings(now_));
+  runtime_.audio().setEffectsVolume(now_.effectsVolume);
+  runtime_.audio().setMusicVolume(now_.musicVolume);
+  const bool full = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  runtime_.platform().setFullscreen(window_ ? full : now_.fullscreen);
+}
+
+void SettingsKeeper::toggleFullscreen() {
+  engine::Platform& platform = runtime_.platform();
+  platform.requestFullscreen(!platform.fullscreen());
+}
+
+void SettingsKeeper::setFullscreen(bool on) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Without a window manager the switch may be refused: the switch shows
+  // what the window really is.
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  runtime_.platform().setFullscreen(full);
+}
+
+void SettingsKeeper::afterFrame() {
+  engine::Platform& platform = runtime_.platform();
+  bool full = false;
+  if (platform.takeFullscreenRequest(full)) setFullscreen(full);
+  if (!platform.takeSettingsChanged()) return;
+  now_.fullscreen = platform.fullscreen();
+  now_.effectsVolume = runtime_.audio().effectsVolume();
+  now_.musicVolume = runtime_.audio().musicVolume();
+  keepKeys(now_, runtime_.input().bindings());
+  engine::refreshVolumes(runtime_.world());
+  save();
+}
+
+void SettingsKeeper::atExit(const SdlSession& sdl) {
+  Settings before = now_;
+  sdl.rememberWindow(now_);
+  if (now_.windowWidth == before.windowWidth && now_.windowHeight == before.windowHeight &&
+      now_.fullscreen == before.fullscreen)
+    return;
+  save();
+}
+
+void SettingsKeeper::save() {
+  if (file_.empty()) return;
+  std::string error;
+  if (!saveUserSettings(now_, file_, error))
+    std::fprintf(stderr, "tetherfight: %s\n", error.c_str());
+}
+
+}  // namespace app
