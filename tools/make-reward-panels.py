@@ -62,9 +62,9 @@ def rows(prefix, order, twins):
     for i, (key, caption) in enumerate(RESOURCES):
         column, row = divmod(i, 7)
         kids = [text(f"cap_{prefix}{key}", caption, 0.34, order, alignment="left", color="#c8d0e0"),
-                text(prefix + key, "-", 0.38, order, [3.3 if twins else 4.4, 0], alignment="right")]
+                text(prefix + key, "0", 0.38, order, [3.3 if twins else 4.4, 0], alignment="right")]
         if twins:
-            kids.append(text(f"{prefix}{key}2", "-", 0.38, order, [4.9, 0], alignment="right",
+            kids.append(text(f"{prefix}{key}2", "0", 0.38, order, [4.9, 0], alignment="right",
                              color=GREEN))
         out.append({"name": f"row_{prefix}{key}",
                     "position": [-5.3 if column == 0 else 0.9, round(1.9 - 0.5 * row, 2)],
@@ -227,7 +227,8 @@ def main():
     write("daily_bundle.json",
           ["The offer of the day's bundle: its dailyReward brings it to the world origin and",
            "pays it once per day of the month."],
-          bundle("dailyBundle", "db_", 300, -1, "DAILY REWARD", "TODAY", False))
+          bundle("dailyBundle", "db_", 300, -1, "DAILY REWARD",
+                 "TODAY: ALREADY ADDED TO YOUR WALLET", False))
 
 
 if __name__ == "__main__":

@@ -198,6 +198,7 @@ int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
       simulation.add(frameSeconds);
     }
     keeper.afterFrame();
+    if (runtime.platform().quitRequested()) finalFrame = true;
     elapsed += dt;
     ++frames;
     if (const std::string watch = runtime.platform().takeWatchRequest(); !watch.empty() && window) {

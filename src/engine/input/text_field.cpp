@@ -14,7 +14,8 @@ namespace {
 constexpr float kBoxHeight = 1.6f;  // of the type's height
 constexpr float kPadding = 0.4f;    // of the type's height, left of the text
 constexpr float kCaretWidth = 0.08f;
-constexpr double kBlinkSeconds = 0.5;  // real time on, then off
+constexpr double kBlinkSeconds = 0.5;                  // real time on, then off
+constexpr Color kSelection{0.25f, 0.45f, 0.9f, 0.6f};  // behind a selected text
 }  // namespace
 
 void TextField::describe(TypeBuilder<TextField>& b) {
@@ -26,6 +27,9 @@ void TextField::describe(TypeBuilder<TextField>& b) {
 }
 
 void TextField::type(std::string_view utf8) {
+  if (utf8.empty()) return;
+  if (selected_.value) text_.clear();
+  selected_.value = false;
   size_t length = utf8Length(text_);
   for (size_t i = 0; i < utf8.size();) {
     char32_t codePoint = 0;
@@ -44,7 +48,11 @@ void TextField::type(std::string_view utf8) {
 }
 
 void TextField::backspace() {
-  popCharacter(text_);
+  if (selected_.value)
+    text_.clear();
+  else
+    popCharacter(text_);
+  selected_.value = false;
 }
 
 void TextField::commit() {
@@ -58,6 +66,11 @@ void TextField::draw(Painter& painter, const View& view) {
   const float left = -width / 2 + size * kPadding;
   const float scaleY = std::fabs(object().lossyScale().y);
   const int pixels = static_cast<int>(std::lround(size * scaleY * view.pixelsPerUnit));
+  if (selected() && !text_.empty())
+    painter.art("square",
+                toScreen * Affine::translation({left + textExtent(text_, size, false).x / 2, 0}) *
+                    Affine::scaling({textExtent(text_, size, false).x, size * 1.2f}),
+                kSelection);
   if (!text_.empty() && pixels >= 2)
     painter.text(text_, {pixels, false, TextAlign::Left}, toScreen.apply({left, 0}),
                  drawRotation(object(), view.alpha), color);

@@ -2,9 +2,11 @@
 // A one-line text entry in world space, drawn like a left-aligned TextLabel
 // inside a box, with a blinking caret while it has the focus. It needs a
 // Collider2D on its object: a touch that the point hit test finds on it
-// focuses it (and starts the system's text input); typed text is appended up
-// to maxLength characters (well-formed UTF-8 only, control characters left
-// out), Backspace takes off one character, and Enter or a
+// focuses it (and starts the system's text input) with the whole text
+// selected, so the first character typed replaces it and Backspace clears it;
+// after that typed text is appended up to maxLength characters (well-formed
+// UTF-8 only, control characters left out), Backspace takes off one
+// character, and Enter or a
 // touch anywhere else commits: `operation` is called by name on `target`
 // with the text. Input routes all of this (TextFocus); the field keeps the text.
 #include <string>
@@ -33,6 +35,8 @@ class TextField : public Drawable {
   // Shows text as it is (the limit is for typing).
   void setText(std::string text) { text_ = std::move(text); }
   bool focused() const { return focused_.value; }
+  // The whole text is selected: what is typed next replaces it.
+  bool selected() const { return selected_.value; }
 
   // Appends as many of the characters as the limit leaves room for; bytes
   // that are not UTF-8 and control characters are dropped.
@@ -51,6 +55,7 @@ class TextField : public Drawable {
   friend class TextFocus;
   std::string text_;
   ResetOnCopy<bool> focused_;  // a copy starts without the focus
+  ResetOnCopy<bool> selected_;
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void TextFocus::refresh() {
 void TextFocus::focus(TextField& field) {
   field_ = field.object().ref();
   field.focused_.value = true;
+  field.selected_.value = true;
   SDL_StartTextInput();
   started_ = true;
 }
@@ -65,6 +66,7 @@ void TextFocus::release() {
   started_ = false;
   if (!f) return;
   f->focused_.value = false;
+  f->selected_.value = false;
   f->commit();
 }
 

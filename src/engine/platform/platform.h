@@ -62,6 +62,11 @@ class Platform final : public Module {
   void settingsChanged() { settingsChanged_ = true; }
   bool takeSettingsChanged() { return std::exchange(settingsChanged_, false); }
 
+  // The player asked to leave the game (the quit question's yes): the app
+  // ends the run after the frame, as closing the window would.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   Log& log_;
   bool hasWindow_;
@@ -72,6 +77,7 @@ class Platform final : public Module {
   bool fullscreen_ = false;
   bool fullscreenRequested_ = false;
   bool settingsChanged_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace engine

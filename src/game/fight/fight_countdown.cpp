@@ -25,6 +25,10 @@ void fightCountdown::start() {
 }
 
 void fightCountdown::update() {
+  // A held count hides: a lesson's word or the pause menu shows alone.
+  const bool running = world().timeScale() > 0;
+  label->setActive(running);
+  if (!running) return;
   timer += world().deltaTime();
   const float countEnd = kCount * stepSeconds;
   auto& text = label->require<engine::TextLabel>();

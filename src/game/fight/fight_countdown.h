@@ -1,7 +1,7 @@
 #pragma once
 // What starts a fight scene: "3", "2", "1" on a big text label, then
 // "FIGHT!" as the match controller's start flag is raised. Game time, so a
-// pause holds the count.
+// pause holds the count, and the held count is hidden.
 #include "engine/core/component.h"
 
 namespace game {

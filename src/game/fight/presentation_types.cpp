@@ -6,6 +6,7 @@
 #include "game/fight/camera_shake.h"
 #include "game/fight/dialog_texts.h"
 #include "game/fight/dmg_text_effect.h"
+#include "game/fight/edge_arrows.h"
 #include "game/fight/game_manager.h"
 #include "game/fight/hp_bar.h"
 #include "game/fight/level_text_num.h"
@@ -62,6 +63,10 @@ void registerPresentationTypes() {
   t.add<arrowEnemy>("arrowEnemy", [](TypeBuilder<arrowEnemy>& b) {
     b.looksUp({"HERO"});
     b.field("parentBot", &arrowEnemy::parentBot).field("Hero", &arrowEnemy::Hero);
+  });
+  t.add<EdgeArrows>("EdgeArrows", [](TypeBuilder<EdgeArrows>& b) {
+    b.field("arrowTemplate", &EdgeArrows::arrowTemplate).field("margin", &EdgeArrows::margin);
+    b.field("bottomClear", &EdgeArrows::bottomClear);
   });
   t.add<weaponArrow>("weaponArrow",
                      [](TypeBuilder<weaponArrow>& b) { b.field("weapon", &weaponArrow::weapon); });

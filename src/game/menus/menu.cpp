@@ -14,6 +14,7 @@
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 #include "game/widgets/esc_close.h"
+#include "game/widgets/window_on_camera.h"
 
 namespace game {
 
@@ -110,13 +111,17 @@ void Menu::update() {
   }
 
   auto* input = w.module<engine::Input>();
-  if (input && input->actionPressed(engine::Action::Pause))
+  if (input && input->actionPressed(engine::Action::Pause)) {
     if (EscClose* window = EscClose::newest(w)) {
       if (window->button)
         HitButton(window->button);
       else
         w.destroy(window->object().ref());
+    } else if (!EscClose::anyShown(w) && quitWindow) {
+      // Back with nothing open leaves the game, once the player says so.
+      showOnCamera(w, quitWindow, "quitWindow");
     }
+  }
   if (engine::Object* hit = engine::touchedObject(w)) {
     // The colon is the full-width one (U+FF1A).
     w.log().info("hit.collider.tag\xEF\xBC\x9A[" + hit->tag() + "];Name: [" + hit->name() + "]");

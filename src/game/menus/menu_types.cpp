@@ -36,6 +36,7 @@ void registerMenuTypes() {
         .field("pickItem", &Menu::pickItem)
         .field("bg_buttonMain", &Menu::bg_buttonMain)
         .field("weapSelect", &Menu::weapSelect)
+        .field("quitWindow", &Menu::quitWindow)
         .field("storeModeNum", &Menu::storeModeNum)
         .field("instaRew", &Menu::instaRew)
         .op("HitButton", &Menu::HitButton)

@@ -1,8 +1,12 @@
 #include "game/menus/unlock_online.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/parse.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 #include "game/profile/keys.h"
 
 namespace game {
@@ -21,6 +25,10 @@ void unlockOnline::start() {
   // Untagged first: a button without a sprite must still not respond.
   engine::Object& o = object();
   o.setTag("Untagged");
+  // The caption says how far the player has come: "(3/10)" for three won.
+  if (auto* caption = texts ? texts->get<engine::TextLabel>() : nullptr)
+    caption->text += " (" + std::to_string(std::max(level - 1, 0)) + "/" +
+                     std::to_string(kUnlockLevel - 1) + ")";
   o.require<engine::SpriteRenderer>().color = kLocked;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The multiplayer lock: until ten story levels are won ("StoryLevel" 11 or
 // more) the button is grey and "Untagged", so touches pass it by; after that
-// its lock caption `texts` is destroyed.
+// its lock caption `texts` is destroyed. While locked the caption ends with
+// the levels won so far, "(3/10)".
 #include "engine/core/component.h"
 
 namespace game {

@@ -14,11 +14,23 @@ const AchievementGoal& achievementGoal(std::string_view key) {
   throw engine::MissingReference("no achievement \"" + std::string(key) + "\"");
 }
 
+namespace {
+int counted(const engine::Store& store, const AchievementGoal& goal) {
+  return goal.counter == keys::kStoryLevel ? engine::parseInt(store.getString(keys::kStoryLevel))
+                                           : store.getInt(goal.counter);
+}
+}  // namespace
+
 bool goalReached(const engine::Store& store, const AchievementGoal& goal) {
-  const int value = goal.counter == keys::kStoryLevel
-                        ? engine::parseInt(store.getString(keys::kStoryLevel))
-                        : store.getInt(goal.counter);
-  return value >= goal.atLeast;
+  return counted(store, goal) >= goal.atLeast;
+}
+
+std::string goalProgress(const engine::Store& store, const AchievementGoal& goal) {
+  // "StoryLevel" is the next level to play: one more than the levels won.
+  const int less = goal.counter == keys::kStoryLevel ? 1 : 0;
+  const int target = goal.atLeast - less;
+  const int done = std::clamp(counted(store, goal) - less, 0, target);
+  return std::to_string(done) + "/" + std::to_string(target);
 }
 
 }  // namespace game

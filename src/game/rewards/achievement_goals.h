@@ -1,7 +1,9 @@
 #pragma once
 // The twelve goals of the achievements page: six for the story, six for the
 // best survival run, each paying gold and gems once.
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/core/store.h"
@@ -36,5 +38,9 @@ const AchievementGoal& achievementGoal(std::string_view key);
 // Whether the profile has reached it. "StoryLevel" is text: one that is not
 // a number ends the step (ParseFailure).
 bool goalReached(const engine::Store& store, const AchievementGoal& goal);
+// How far the profile has come, as the row shows it: "7/20" for seven story
+// levels won of twenty (the next level to play, less one), "3/5" kills; never
+// past the goal. The same ParseFailure as goalReached.
+std::string goalProgress(const engine::Store& store, const AchievementGoal& goal);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 #include "game/profile/wallet.h"
 #include "game/rewards/achievement_goals.h"
 #include "game/widgets/button_tints.h"
@@ -28,6 +29,8 @@ void buttonAchivements::start() {
   engine::World& w = world();
   object().setName("b_achi");
   engine::Store& store = w.store();
+  if (engine::Object* progress = object().child("progress"))
+    progress->require<engine::TextLabel>().text = goalProgress(store, achievementGoal(pref));
   const int state = store.getInt(pref);
   if (state > kOpen) {
     w.destroy(locks);

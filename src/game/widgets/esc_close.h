@@ -18,6 +18,9 @@ class EscClose : public engine::Component {
   // The last active mark in the scene's order (a window opened later sits
   // later); nullptr when none shows.
   static EscClose* newest(engine::World& world);
+  // True while any marked window shows, even one whose mark is off for the
+  // moment (the settings waiting for a key): Esc then answers that window.
+  static bool anyShown(engine::World& world);
 };
 
 }  // namespace game

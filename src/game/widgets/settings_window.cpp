@@ -10,18 +10,14 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "engine/render/camera.h"
 #include "engine/render/text_label.h"
 #include "game/widgets/esc_close.h"
+#include "game/widgets/window_on_camera.h"
 
 namespace game {
 namespace {
 
 constexpr float kOffBelow = 0.04f;  // a slider this near its left end is off
-constexpr float kInFront = -1;      // local z on the camera: nearer than any page or panel
-// World units the window needs across and up, its frame and a margin: a
-// camera that shows less (a fight's at 4:3) gets the window shrunk to fit.
-constexpr engine::Vec2 kWindowSize{13, 10};
 constexpr std::array<const char*, 2> kSliders{"b_soundVolume", "b_musicVolume"};
 constexpr std::array<const char*, 2> kSliderValues{"t_soundVolume", "t_musicVolume"};
 constexpr std::array<const char*, 6> kActionTitles{"Left", "Right", "Up", "Down", "Drop", "Pause"};
@@ -49,23 +45,7 @@ std::string keyButtonName(size_t action) {
 }  // namespace
 
 engine::ObjectRef SettingsWindow::open(engine::World& w, engine::ObjectRef windowTemplate) {
-  if (engine::ObjectRef shown = w.tryFind("settingsWindow")) return shown;
-  engine::Camera* camera = engine::Camera::findMain(w);
-  if (!camera) throw engine::MissingReference("the scene has no main camera");
-  engine::Object& eye = camera->object();
-  engine::ObjectRef window = w.instantiate(windowTemplate, eye.position(), 0, eye.ref());
-  window->setName("settingsWindow");
-  window->setLocalPosition({0, 0, kInFront});
-  if (const auto* input = w.module<engine::Input>()) {
-    const engine::Vec2 screen = input->screenSize();
-    const float perUnit = camera->pixelsPerUnit(screen);
-    if (perUnit > 0) {
-      const float fit = std::min({1.0f, screen.x / perUnit / kWindowSize.x,
-                                  screen.y / perUnit / kWindowSize.y});
-      window->setLocalScale({fit, fit, 1});
-    }
-  }
-  return window;
+  return showOnCamera(w, windowTemplate, "settingsWindow");
 }
 
 engine::Object& SettingsWindow::part(const char* name) const {

@@ -8,6 +8,7 @@
 #include "game/widgets/exit_button_show.h"
 #include "game/widgets/instantiate_prefab.h"
 #include "game/widgets/on_text_layer.h"
+#include "game/widgets/quit_question.h"
 #include "game/widgets/settings_window.h"
 #include "game/widgets/text_online_unlocked.h"
 
@@ -38,6 +39,7 @@ void registerWidgetTypes() {
   engine::types().add<EscClose>("EscClose", [](auto& b) { b.field("button", &EscClose::button); });
   engine::types().add<SettingsWindow>(
       "SettingsWindow", [](auto& b) { b.field("trackWidth", &SettingsWindow::trackWidth); });
+  engine::types().add<QuitQuestion>("QuitQuestion", [](auto&) {});
   engine::types().add<SettingsOpener>("SettingsOpener",
                                       [](auto& b) { b.field("window", &SettingsOpener::window); });
   engine::types().add<ExitButtonShow>("ExitButtonShow",

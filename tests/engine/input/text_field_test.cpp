@@ -73,10 +73,13 @@ TEST_F(TextFields, ATouchFocusesTypingEditsAndEnterCommitsTheText) {
 
   tapField();
   EXPECT_TRUE(name->focused());
+  EXPECT_TRUE(name->selected()) << "the old name is selected whole";
   EXPECT_EQ(input.textFocus(), name->object().ref());
   EXPECT_TRUE(input.textInputStarted());
-  for (int i = 0; i < 5; ++i) key(SDL_SCANCODE_BACKSPACE);
-  type(" Zo\xC3\xAB");  // "Zoë"
+  type("Player Zo");  // replaces it, then goes on after it
+  type("\xC3\xAB");   // "ë"
+  key(SDL_SCANCODE_BACKSPACE);
+  type("\xC3\xAB");
   EXPECT_EQ(name->text(), "Player Zo\xC3\xAB");
   EXPECT_TRUE(sink->names.empty()) << "nothing is committed while typing";
 
@@ -89,6 +92,18 @@ TEST_F(TextFields, ATouchFocusesTypingEditsAndEnterCommitsTheText) {
   key(SDL_SCANCODE_RETURN);
   EXPECT_EQ(name->text(), "Player Zo\xC3\xAB");
   EXPECT_EQ(sink->names.size(), 1u);
+}
+
+// Backspace on the selected text clears it all; after that it takes one
+// character at a time.
+TEST_F(TextFields, BackspaceOnTheSelectedNameClearsIt) {
+  name->setText("Player 1234");
+  tapField();
+  key(SDL_SCANCODE_BACKSPACE);
+  EXPECT_EQ(name->text(), "");
+  type("Ann");
+  key(SDL_SCANCODE_BACKSPACE);
+  EXPECT_EQ(name->text(), "An");
 }
 
 TEST_F(TextFields, TypingStopsAtMaxLengthCharactersAndBackspaceTakesWholeCharacters) {
@@ -109,8 +124,9 @@ TEST_F(TextFields, TypingStopsAtMaxLengthCharactersAndBackspaceTakesWholeCharact
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start + "+" + c.typed);
     name->maxLength = c.maxLength;
-    name->setText(c.start);
+    name->setText("");
     tapField();
+    type(c.start);
     type(c.typed);
     for (int i = 0; i < c.backspaces; ++i) key(SDL_SCANCODE_BACKSPACE);
     EXPECT_EQ(name->text(), c.expected);
@@ -164,7 +180,8 @@ TEST_F(TextFields, ATouchAnywhereElseCommitsAndAnotherFieldTakesTheFocus) {
   tapField();
   type("C");
   tap({160, 192});
-  EXPECT_EQ(sink->names, (std::vector<std::string>{"A", "AB", "ABC"}));
+  // Each focus selects the whole text: the next letter replaces it.
+  EXPECT_EQ(sink->names, (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_TRUE(other.focused());
   EXPECT_FALSE(name->focused());
   EXPECT_TRUE(input.textInputStarted()) << "the new field's text input stays on";

@@ -50,8 +50,12 @@ TEST_F(TrainingRoom, ThePauseHoldsTheCountAndARestartFromItRunsAgain) {
   run(0.5f);
   world.setTimeScale(0);
   run(3);
-  EXPECT_EQ(countdownText(), "3");
+  EXPECT_EQ(world.tryFind("t_countdown").get(), nullptr) << "a held count hides";
   EXPECT_FALSE(mc->startFight);
+  world.setTimeScale(1);
+  run(0.05f);
+  EXPECT_EQ(countdownText(), "3") << "and comes back where it was";
+  world.setTimeScale(0);
   // "b_restart" reloads with the game still at speed 0.
   ASSERT_TRUE(world.loadSceneNow("TrainingRoom"));
   mc = &game::requireMainConfig(world);

@@ -39,6 +39,20 @@ class AchievementsTest : public MenuTest {
   }
 };
 
+// Every row says how far the player has come: levels won (the next level to
+// play, less one) and the best run's kills, never past the goal.
+TEST_F(AchievementsTest, RowsShowTheProgressTowardTheirGoal) {
+  reach("8", 12);
+  openMenu();
+  auto progress = [&](int n) {
+    return row(n).child("progress")->require<engine::TextLabel>().text;
+  };
+  EXPECT_EQ(progress(1), "7/20");
+  EXPECT_EQ(progress(6), "7/100");
+  EXPECT_EQ(progress(7), "5/5");
+  EXPECT_EQ(progress(9), "12/15");
+}
+
 TEST_F(AchievementsTest, EachGoalIsJudgedAtTheMenusStart) {
   struct Case {
     const char* storyLevel;

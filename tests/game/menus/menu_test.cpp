@@ -198,22 +198,17 @@ TEST_F(MenuTest, ThePlayersNameIsTypedIntoItsFieldAndKept) {
   store().setString(game::keys::kName, "Player 4242");
   openMenu();
   press("b_info");
-  press("InputField");
-  for (int i = 0; i < 4; ++i) {
-    h.input().injectKey(SDL_SCANCODE_BACKSPACE, true);
-    h.input().injectKey(SDL_SCANCODE_BACKSPACE, false);
-    h.step(1);
-  }
+  press("InputField");  // the old name is selected whole: typing replaces it
   h.input().injectText("Ada");
   h.step(1);
   EXPECT_EQ(store().getString(game::keys::kName), "Player 4242");  // not yet kept
   h.input().injectKey(SDL_SCANCODE_RETURN, true);
   h.input().injectKey(SDL_SCANCODE_RETURN, false);
   h.step(1);
-  EXPECT_EQ(store().getString(game::keys::kName), "Player Ada");
+  EXPECT_EQ(store().getString(game::keys::kName), "Ada");
   // An emptied field keeps the name the player had.
   menu().SetPlayerName("");
-  EXPECT_EQ(store().getString(game::keys::kName), "Player Ada");
+  EXPECT_EQ(store().getString(game::keys::kName), "Ada");
 }
 
 TEST(MenuSocialPage, TheFollowButtonOpensTheSocialPageFromTheSettings) {

@@ -111,6 +111,33 @@ TEST_F(SettingsTest, TheWindowIsModal) {
   EXPECT_NE(rootX(), page);
 }
 
+// Esc on a page with nothing open asks before the game ends, as a phone's
+// back button does; Esc again (or STAY) keeps playing. Esc while the
+// settings wait for a key asks nothing.
+TEST_F(SettingsTest, EscOnABarePageAsksToQuit) {
+  openMenu();
+  key(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(h.world().tryFind("quitWindow"));
+  key(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(h.world().tryFind("quitWindow"));
+  EXPECT_FALSE(h.platform().quitRequested());
+
+  key(SDL_SCANCODE_ESCAPE);
+  press("b_stayInGame");
+  EXPECT_FALSE(h.world().tryFind("quitWindow"));
+  key(SDL_SCANCODE_ESCAPE);
+  press("b_quitGame");
+  EXPECT_TRUE(h.platform().quitRequested());
+}
+
+TEST_F(SettingsTest, EscAnsweringAKeyButtonAsksNothing) {
+  openWindow();
+  press(part("b_key_up"));
+  key(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(h.world().tryFind("quitWindow"));
+  EXPECT_TRUE(h.world().tryFind("settingsWindow"));
+}
+
 // Over a paused fight: Esc closes the window first and leaves the game
 // paused; the next Esc resumes.
 TEST(PauseSettings, EscClosesTheWindowBeforeItResumesTheFight) {

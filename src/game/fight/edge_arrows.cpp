@@ -1,0 +1,65 @@
+#include "game/fight/edge_arrows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/fight/main_config.h"
+#include "game/fight/stats.h"
+
+namespace game {
+namespace {
+constexpr float kArrowZ = -0.5f;  // in front of the fighters
+}  // namespace
+
+engine::Object& EdgeArrows::arrow(size_t i) {
+  while (arrows_.size() <= i || !arrows_[i].get()) {
+    engine::ObjectRef made = world().instantiate(arrowTemplate, {}, 0);
+    if (arrows_.size() <= i)
+      arrows_.push_back(made);
+    else
+      arrows_[i] = made;
+  }
+  return *arrows_[i];
+}
+
+void EdgeArrows::lateUpdate() {
+  engine::World& w = world();
+  engine::Camera* camera = engine::Camera::findMain(w);
+  const auto* input = w.module<engine::Input>();
+  MainConfig* match = findMainConfig(w);
+  if (!camera || !input || !match) return;
+  const engine::Vec2 screen = input->screenSize();
+  const float perUnit = camera->pixelsPerUnit(screen);
+  if (!(perUnit > 0)) return;
+  const engine::Vec2 half{screen.x / perUnit / 2, screen.y / perUnit / 2};
+  const engine::Vec2 centre = camera->object().position().xy();
+  size_t used = 0;
+  for (size_t i = 1; i < match->players.size(); ++i) {
+    const engine::Object* body = match->players[i].get();
+    if (!body || !body->activeInHierarchy()) continue;
+    const engine::Object* root = body->parentObject();
+    const auto* stats = root ? root->get<Stats>() : nullptr;
+    if (stats && stats->hp <= 0) continue;
+    const engine::Vec2 d = body->position().xy() - centre;
+    if (std::fabs(d.x) < half.x && std::fabs(d.y) < half.y) continue;  // in view
+    // Along the line to him, onto the edge of the inner rectangle.
+    const float inX = half.x - margin;
+    const float top = half.y - margin;
+    const float bottom = half.y - bottomClear;
+    const float inY = d.y >= 0 ? top : bottom;
+    const float t =
+        std::min(d.x != 0 ? inX / std::fabs(d.x) : 1e9f, d.y != 0 ? inY / std::fabs(d.y) : 1e9f);
+    const engine::Vec2 at = centre + d * t;
+    engine::Object& a = arrow(used++);
+    a.setActive(true);
+    a.setPosition({at.x, at.y, kArrowZ});
+    a.setRotation(std::atan2(d.y, d.x) / engine::kDegToRad);
+  }
+  for (size_t i = used; i < arrows_.size(); ++i)
+    if (engine::Object* a = arrows_[i].get()) a->setActive(false);
+}
+
+}  // namespace game

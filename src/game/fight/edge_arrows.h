@@ -1,0 +1,28 @@
+#pragma once
+// An arrow at the edge of the view for every opponent out of it, pointing
+// at him, so a fighter off screen (an arena's far side, a ledge above) is
+// never lost. The arrows keep inside the view by `margin` world units, and
+// clear of the bottom corners where the stick and the drop button sit.
+// Opponents are the match controller's fighters after the player's; hidden
+// and fallen ones get none.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class EdgeArrows : public engine::Component {
+ public:
+  engine::ObjectRef arrowTemplate;  // set in the scene; the art points along +x
+  float margin = 0.7f;              // world units from the view's edge
+  float bottomClear = 2.2f;         // world units kept free above the bottom edge
+
+  void lateUpdate() override;
+
+ private:
+  engine::Object& arrow(size_t i);
+  std::vector<engine::ObjectRef> arrows_;  // made as needed, reused frame to frame
+};
+
+}  // namespace game
