@@ -16,7 +16,7 @@ class EdgeArrows : public engine::Component {
  public:
   engine::ObjectRef arrowTemplate;  // set in the scene; the art points along +x
   float margin = 0.7f;              // world units from the view's edge
-  float bottomClear = 2.2f;         // world units kept free above the bottom edge
+  float bottomClear = 3.6f;         // world units kept free above the bottom edge
 
   void lateUpdate() override;
 
