@@ -12,6 +12,9 @@
 namespace game {
 namespace {
 constexpr float kArrowZ = -0.5f;  // in front of the fighters
+// Where an unused arrow waits, out of every view: moving it costs nothing,
+// where hiding and showing would touch the world's lists every time.
+constexpr engine::Vec3 kParked{9999, 9999, 0};
 }  // namespace
 
 engine::Object& EdgeArrows::arrow(size_t i) {
@@ -23,6 +26,12 @@ engine::Object& EdgeArrows::arrow(size_t i) {
       arrows_[i] = made;
   }
   return *arrows_[i];
+}
+
+void EdgeArrows::start() {
+  // Made now, one for each opponent: a fight's frames make nothing.
+  if (const MainConfig* match = findMainConfig(world()))
+    for (size_t i = 1; i < match->players.size(); ++i) arrow(i - 1).setPosition(kParked);
 }
 
 void EdgeArrows::lateUpdate() {
@@ -54,12 +63,11 @@ void EdgeArrows::lateUpdate() {
         std::min(d.x != 0 ? inX / std::fabs(d.x) : 1e9f, d.y != 0 ? inY / std::fabs(d.y) : 1e9f);
     const engine::Vec2 at = centre + d * t;
     engine::Object& a = arrow(used++);
-    a.setActive(true);
     a.setPosition({at.x, at.y, kArrowZ});
     a.setRotation(std::atan2(d.y, d.x) / engine::kDegToRad);
   }
   for (size_t i = used; i < arrows_.size(); ++i)
-    if (engine::Object* a = arrows_[i].get()) a->setActive(false);
+    if (engine::Object* a = arrows_[i].get()) a->setPosition(kParked);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ class EdgeArrows : public engine::Component {
   float margin = 0.7f;              // world units from the view's edge
   float bottomClear = 3.6f;         // world units kept free above the bottom edge
 
+  void start() override;
   void lateUpdate() override;
 
  private:

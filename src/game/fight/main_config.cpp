@@ -196,11 +196,18 @@ void MainConfig::Defeat() {
 // A survival run ends on what it was for: its kills against the best run.
 void MainConfig::showSurvivalScore(engine::Object& panel, int kills, int best) {
   engine::Object* score = panel.descendant("t_survivalScore");
-  if (!score) return;
-  std::string text = "KILLS " + std::to_string(kills) + "     ";
-  text += kills > best ? std::string("NEW BEST!") : "BEST " + std::to_string(best);
-  score->require<engine::TextLabel>().text = text;
+  engine::Object* record = panel.descendant("t_survivalBest");
+  if (!score || !record) return;
+  const std::string killed = "KILLS " + std::to_string(kills);
+  const std::string before = "BEST " + std::to_string(best);
+  score->require<engine::TextLabel>().text = killed;
+  auto& bestText = record->require<engine::TextLabel>();
+  if (kills > best)
+    bestText.text = "NEW BEST!";
+  else
+    bestText.text = before;
   score->setActive(true);
+  record->setActive(true);
 }
 
 void MainConfig::pauseKeys() {

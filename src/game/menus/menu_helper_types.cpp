@@ -10,8 +10,9 @@
 namespace game {
 
 void registerMenuHelperTypes() {
-  engine::types().add<unlockOnline>("unlockOnline",
-                                    [](auto& b) { b.field("texts", &unlockOnline::texts); });
+  engine::types().add<unlockOnline>("unlockOnline", [](auto& b) {
+    b.field("texts", &unlockOnline::texts).field("progress", &unlockOnline::progress);
+  });
   engine::types().add<rateIt>("rateIt");
   engine::types().add<FightReplays>("FightReplays", [](auto& b) {
     b.field("panel", &FightReplays::panel)

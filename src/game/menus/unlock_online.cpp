@@ -20,15 +20,15 @@ void unlockOnline::start() {
   const int level = engine::parseInt(world().store().getString(keys::kStoryLevel));
   if (level >= kUnlockLevel) {
     world().destroy(texts);
+    if (progress) world().destroy(progress);
     return;
   }
   // Untagged first: a button without a sprite must still not respond.
   engine::Object& o = object();
   o.setTag("Untagged");
-  // The caption says how far the player has come: "(3/10)" for three won.
-  if (auto* caption = texts ? texts->get<engine::TextLabel>() : nullptr)
-    caption->text += " (" + std::to_string(std::max(level - 1, 0)) + "/" +
-                     std::to_string(kUnlockLevel - 1) + ")";
+  // How far the player has come: "3/10" for three won.
+  if (auto* shown = progress ? progress->get<engine::TextLabel>() : nullptr)
+    shown->text = std::to_string(std::max(level - 1, 0)) + "/" + std::to_string(kUnlockLevel - 1);
   o.require<engine::SpriteRenderer>().color = kLocked;
 }
 

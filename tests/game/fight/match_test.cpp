@@ -162,11 +162,10 @@ TEST_F(MatchTest, ArenaCountersSaturate) {
 TEST(MatchSurvival, DefeatPaysForTheKillsOnlyRaisesTheBestAndShowsBoth) {
   struct Case {
     int best, after;
-    const char* score;
+    const char* record;
   };
-  for (const auto& [best, after, score] :
-       {Case{5, 12, "KILLS 12     NEW BEST!"}, Case{12, 12, "KILLS 12     BEST 12"},
-        Case{20, 20, "KILLS 12     BEST 20"}}) {
+  for (const auto& [best, after, record] :
+       {Case{5, 12, "NEW BEST!"}, Case{12, 12, "BEST 12"}, Case{20, 20, "BEST 20"}}) {
     SCOPED_TRACE("best " + std::to_string(best));
     FightEnv f;
     f.store.setInt(keys::kSurvDeath, best);
@@ -183,9 +182,9 @@ TEST(MatchSurvival, DefeatPaysForTheKillsOnlyRaisesTheBestAndShowsBoth) {
     EXPECT_GE(f.store.getInt(keys::kGold), 1450);
     EXPECT_NE(f.world.tryFind("defeatMainPrefab").get(), nullptr);
     // Under the title, which the panel shows after a second.
-    engine::Object* shown = f.world.find("defeatMainPrefab")->descendant("t_survivalScore");
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->require<engine::TextLabel>().text, score);
+    engine::Object& panel = *f.world.find("defeatMainPrefab");
+    EXPECT_EQ(panel.descendant("t_survivalScore")->require<engine::TextLabel>().text, "KILLS 12");
+    EXPECT_EQ(panel.descendant("t_survivalBest")->require<engine::TextLabel>().text, record);
   }
 }
 

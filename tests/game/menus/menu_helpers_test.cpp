@@ -45,26 +45,31 @@ TEST_F(MenuHelpers, MultiplayerButtonIsLockedUntilTenStoryLevelsAreWon) {
     const char* storyLevel;
     bool locked;
     bool captionGone;
-    const char* caption;  // while locked: the levels won so far
+    const char* progress;  // while locked: the levels won so far
   };
-  for (const Case c : {Case{"10", true, false, "Win ten (9/10)"}, Case{"11", false, true, ""},
-                       Case{"24", false, true, ""}, Case{"ten", false, false, "Win ten"}}) {
+  for (const Case c : {Case{"10", true, false, "9/10"}, Case{"11", false, true, ""},
+                       Case{"24", false, true, ""}, Case{"ten", false, false, ""}}) {
     SCOPED_TRACE(c.storyLevel);
     store.setString(keys::kStoryLevel, c.storyLevel);
     engine::ObjectRef caption = world.create("t_lockOnline");
-    caption->add<engine::TextLabel>().text = "Win ten";
+    engine::ObjectRef progress = world.create("t_onlineProgress");
+    progress->add<engine::TextLabel>();
     engine::Object& button = *world.create("b_multiplayer");
     button.setTag("Button");
     auto& sprite = button.add<engine::SpriteRenderer>();
-    button.add<unlockOnline>().texts = caption;
+    auto& lock = button.add<unlockOnline>();
+    lock.texts = caption;
+    lock.progress = progress;
     frames(1);
     EXPECT_EQ(button.tag(), c.locked ? "Untagged" : "Button");
     EXPECT_EQ(sprite.color, (c.locked ? engine::Color{0.4f, 0.4f, 0.4f, 1} : engine::Color{}));
     EXPECT_EQ(!caption, c.captionGone);
-    if (caption) {
-      EXPECT_EQ(caption->require<engine::TextLabel>().text, c.caption);
-      world.destroy(caption);
+    EXPECT_EQ(!progress, c.captionGone);
+    if (progress) {
+      EXPECT_EQ(progress->require<engine::TextLabel>().text, c.progress);
+      world.destroy(progress);
     }
+    if (caption) world.destroy(caption);
     world.destroy(button.ref());
     frames(1);
   }
