@@ -21,10 +21,6 @@ class Controll : public engine::Component {
   bool startFight = false;
   bool bot = false;
   engine::ObjectRef ButtonReleaseWeap;
-  // Set in a scene: the one weapon this fighter may pick up (the first
-  // lesson's opponent keeps to his own club and never takes the player's).
-  // Empty: any free weapon.
-  engine::ObjectRef onlyWeapon;
   int skin = 0;  // state: the skin number last set (the template wears skin 0)
 
   void start() override;

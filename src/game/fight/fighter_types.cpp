@@ -30,7 +30,6 @@ void registerFighterTypes() {
     b.field("weapon", &C::weapon).field("stun", &C::stun).field("massLow", &C::massLow);
     b.field("bashEffect", &C::bashEffect).field("startFight", &C::startFight);
     b.field("bot", &C::bot).field("ButtonReleaseWeap", &C::ButtonReleaseWeap);
-    b.field("onlyWeapon", &C::onlyWeapon);
     b.op("SetSkin", &C::SetSkin).op("SetCharStats", &C::SetCharStats);
     b.op("StartFight", &C::StartFight).op("SetWeapon", &C::SetWeapon);
     b.op("ReleaseWeapon", &C::ReleaseWeapon);

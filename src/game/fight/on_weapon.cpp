@@ -24,10 +24,8 @@ void OnWeapon::onCollisionEnter(const engine::Collision& collision) {
   engine::Object* fighter = collision.other->parentObject();
   engine::Object* body = fighter ? fighter->child("_BodyMain") : nullptr;
   if (!body) return;  // what is left of a fallen fighter picks nothing up
-  const auto& control = body->require<Controll>();
-  if (control.weapon) return;
+  if (body->require<Controll>().weapon) return;
   engine::Object& self = object();
-  if (control.onlyWeapon && control.onlyWeapon != self.ref()) return;
   engine::Vec3 at = body->position();
   self.setPosition({at.x, at.y, self.position().z});  // z orders drawing: the weapon keeps its own
   world().sendMessage(body->ref(), "SetWeapon", self.ref());

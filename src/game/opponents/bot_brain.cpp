@@ -204,14 +204,6 @@ bool BOT::findFreeWeapon() {
   const Controll& control = self.require<Controll>();
   if (control.weapon.get()) return true;
   engine::World& w = world();
-  if (control.onlyWeapon) {
-    // A fighter kept to one weapon fetches that one while it lies free.
-    engine::Object* own = control.onlyWeapon.get();
-    if (!own || own->tag() != "WeaponFree") return false;
-    targetWeapon = own->ref();
-    wayPos = (own->position() - self.position()).xy();
-    return true;
-  }
   // Counted and then walked to the drawn one: no list is made on a fight's frames.
   int count = 0;
   w.forEachWithTag("WeaponFree", [&](engine::Object&) { ++count; });

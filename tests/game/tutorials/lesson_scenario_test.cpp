@@ -124,32 +124,6 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   EXPECT_EQ(h.world().timeScale(), 0);
 }
 
-// The first fight is won by anyone who moves: the opponent's club never
-// disarms or strikes critically, and he never takes up the player's weapon,
-// even lying against him with his own club out of reach.
-TEST_F(Lesson, LevelOnesOpponentKeepsToHisSoftClub) {
-  ASSERT_TRUE(h.load("1"));
-  h.step(1, kFrame);
-  auto& club = h.find("BOT_weapon").require<game::WeaponMain>();
-  EXPECT_EQ(club.chanceDisarm, 0);
-  EXPECT_EQ(club.chanceCrit, 0);
-  EXPECT_LT(club.damage, 15);
-
-  engine::Object& botRoot = *h.find("_Lesson").require<game::TUTORIAL1new>().botBody;
-  botRoot.setActive(true);
-  engine::Object& bot = *botRoot.child("_BodyMain");
-  auto& botControl = bot.require<game::Controll>();
-  engine::Object* sword = looseWeapon();
-  ASSERT_TRUE(sword);
-  ASSERT_NE(sword, &club.object());
-  club.object().setPosition(body().position() + engine::Vec3{0, 4, 0});
-  for (int i = 0; i < 120 && !botControl.weapon; ++i) {
-    sword->setPosition(bot.position());
-    h.step(1, kFrame);
-  }
-  EXPECT_NE(botControl.weapon, sword->ref()) << "the player's weapon stays the player's";
-}
-
 // The player's fighter is told apart at a glance: an opponent drawn in the
 // skin the player wears (the white of a new profile, or one bought) is
 // dressed in another look.
