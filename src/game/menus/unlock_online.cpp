@@ -26,9 +26,10 @@ void unlockOnline::start() {
   // Untagged first: a button without a sprite must still not respond.
   engine::Object& o = object();
   o.setTag("Untagged");
-  // How far the player has come: "3/10" for three won.
+  // How far the player has come: "3/10" for three won; an edited level
+  // below 1 (down to INT_MIN) counts as none won.
   if (auto* shown = progress ? progress->get<engine::TextLabel>() : nullptr)
-    shown->text = std::to_string(std::max(level - 1, 0)) + "/" + std::to_string(kUnlockLevel - 1);
+    shown->text = std::to_string(std::max(level, 1) - 1) + "/" + std::to_string(kUnlockLevel - 1);
   o.require<engine::SpriteRenderer>().color = kLocked;
 }
 

@@ -1,5 +1,6 @@
 #include "game/rewards/achievement_goals.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -29,7 +30,9 @@ std::string goalProgress(const engine::Store& store, const AchievementGoal& goal
   // "StoryLevel" is the next level to play: one more than the levels won.
   const int less = goal.counter == keys::kStoryLevel ? 1 : 0;
   const int target = goal.atLeast - less;
-  const int done = std::clamp(counted(store, goal) - less, 0, target);
+  // Worked out wide: an edited counter may sit at INT_MIN.
+  const int done = static_cast<int>(std::clamp(static_cast<long long>(counted(store, goal)) - less,
+                                               0LL, static_cast<long long>(target)));
   return std::to_string(done) + "/" + std::to_string(target);
 }
 
