@@ -1,12 +1,14 @@
 #include "app/settings_keeper.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "app/runtime.h"
 #include "app/sdl_session.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/canvas.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ SettingsKeeper::SettingsKeeper(Runtime& runtime, SDL_Window* window, Settings se
   runtime_.audio().setMusicVolume(now_.musicVolume);
   const bool full = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   runtime_.platform().setFullscreen(window_ ? full : now_.fullscreen);
+  runtime_.platform().setSetting("palette", now_.palette);
+  runtime_.platform().setSetting("interfaceScale", std::to_string(now_.interfaceScale));
 }
 
 void SettingsKeeper::toggleFullscreen() {
@@ -43,6 +47,11 @@ void SettingsKeeper::afterFrame() {
   now_.effectsVolume = runtime_.audio().effectsVolume();
   now_.musicVolume = runtime_.audio().musicVolume();
   keepKeys(now_, runtime_.input().bindings());
+  const std::string palette = platform.setting("palette");
+  if (palette == "standard" || palette == "colourBlind") now_.palette = palette;
+  const int scale = std::atoi(platform.setting("interfaceScale").c_str());
+  if (scale >= kMinInterfaceScale && scale <= kMaxInterfaceScale) now_.interfaceScale = scale;
+  engine::Canvas::setInterfaceScale(static_cast<float>(now_.interfaceScale) / 100);
   engine::refreshVolumes(runtime_.world());
   save();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_module.h"
@@ -10,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/canvas.h"
 #include "engine/render/text_label.h"
 #include "game/widgets/esc_close.h"
 #include "game/widgets/window_on_camera.h"
@@ -21,6 +23,9 @@ constexpr float kOffBelow = 0.04f;  // a slider this near its left end is off
 constexpr std::array<const char*, 2> kSliders{"b_soundVolume", "b_musicVolume"};
 constexpr std::array<const char*, 2> kSliderValues{"t_soundVolume", "t_musicVolume"};
 constexpr std::array<const char*, 6> kActionTitles{"Left", "Right", "Up", "Down", "Drop", "Pause"};
+// The interface size steps by 10 percent from 90 to 150, then back to 90.
+constexpr int kMinScale = 90;
+constexpr int kMaxScale = 150;
 constexpr const char* kHint = "Tap a key to change it";
 
 engine::AudioDevice* device(engine::World& w) {
@@ -40,6 +45,14 @@ std::string keysText(const engine::KeyBindings& bindings, engine::Action action)
 
 std::string keyButtonName(size_t action) {
   return "b_key_" + std::string(engine::KeyBindings::nameOf(static_cast<engine::Action>(action)));
+}
+
+// The interface size in percent as the platform keeps it; before the
+// player picks one, the size the canvas was started with.
+int interfaceScale(const engine::Platform& platform) {
+  const std::string kept = platform.setting("interfaceScale");
+  if (!kept.empty()) return std::atoi(kept.c_str());
+  return static_cast<int>(std::lround(engine::Canvas::interfaceScale() * 100));
 }
 
 }  // namespace
@@ -91,6 +104,17 @@ void SettingsWindow::press(engine::Object& button) {
       slideTo(w.module<engine::Input>()->touchBeganPosition());
     }
   if (name == "b_fullscreen") platform.requestFullscreen(!platform.fullscreen());
+  if (name == "b_palette") {
+    const bool safe = platform.setting("palette") == "colourBlind";
+    platform.setSetting("palette", safe ? "standard" : "colourBlind");
+    platform.settingsChanged();
+  }
+  if (name == "b_interfaceScale") {
+    const int now = interfaceScale(platform);
+    const int next = now >= kMaxScale ? kMinScale : std::max(kMinScale, (now / 10 + 1) * 10);
+    platform.setSetting("interfaceScale", std::to_string(next));
+    platform.settingsChanged();
+  }
   for (size_t i = 0; i < engine::KeyBindings::kActions; ++i)
     if (name == keyButtonName(i)) {
       waitingFor_ = static_cast<int>(i);
@@ -108,6 +132,8 @@ void SettingsWindow::press(engine::Object& button) {
     }
     engine::refreshVolumes(w);
     if (platform.fullscreen()) platform.requestFullscreen(false);
+    platform.setSetting("palette", "standard");
+    platform.setSetting("interfaceScale", "100");
     platform.settingsChanged();
   }
   if (name == "b_closeSettings") {
@@ -187,6 +213,9 @@ void SettingsWindow::refresh() {
   }
   const bool full = engine::Platform::of(w).fullscreen();
   setText(part("t_fullscreen"), full ? "ON" : "OFF");
+  const auto& platform = engine::Platform::of(w);
+  setText(part("t_palette"), platform.setting("palette") == "colourBlind" ? "ON" : "OFF");
+  setText(part("t_interfaceScale"), std::to_string(interfaceScale(platform)) + "%");
   if (const auto* input = w.module<engine::Input>())
     for (size_t i = 0; i < engine::KeyBindings::kActions; ++i)
       setText(*part(keyButtonName(i).c_str()).child("t_key"),

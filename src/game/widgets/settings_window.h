@@ -1,13 +1,15 @@
 #pragma once
 // The settings window, the same in the menu and over a paused fight: two
 // volume sliders (the sounds and the music; at 0 the value reads "OFF"), the
-// full-screen switch, a key button for each action (tap it, then press the
+// full-screen and colour-blind palette switches, the interface size (90% to
+// 150% in steps of 10), a key button for each action (tap it, then press the
 // new key; Esc keeps the old one) and a reset to the defaults. Each change
 // takes effect at once and is kept in the player's settings file (through
 // engine::Platform). It answers its own buttons, found by name under it:
 // "b_soundVolume"/"b_musicVolume" (slider tracks, trackWidth long, with a
 // "fill" and a "knob" child and a value label "t_soundVolume"/"t_musicVolume"
-// beside them), "b_fullscreen" (label "t_fullscreen"), "b_key_<action>"
+// beside them), "b_fullscreen" (label "t_fullscreen"),
+// "b_palette" (label "t_palette"), "b_interfaceScale" (label "t_interfaceScale"), "b_key_<action>"
 // (label "t_key"), "b_resetSettings", "b_closeSettings", and "t_settingsHint".
 #include "engine/core/component.h"
 #include "engine/core/math.h"

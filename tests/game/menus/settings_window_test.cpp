@@ -7,6 +7,7 @@
 #include "engine/audio/audio_module.h"
 #include "engine/platform/platform.h"
 #include "game/profile/first_start.h"
+#include "game/widgets/palette.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -93,6 +94,33 @@ TEST_F(SettingsTest, FullScreenAsksTheAppAndShowsWhatTheWindowIs) {
   ASSERT_TRUE(h.platform().takeFullscreenRequest(on));
   EXPECT_TRUE(on);
   EXPECT_EQ(text("t_fullscreen"), "ON");
+}
+
+// The palette and the interface size are kept by the platform for the app
+// to save; the palette shows at once in everything that asks for it.
+TEST_F(SettingsTest, ColourBlindSwitchAndInterfaceSizeStepAndReset) {
+  openWindow();
+  EXPECT_EQ(text("t_palette"), "OFF");
+  press(part("b_palette"));
+  EXPECT_EQ(h.platform().setting("palette"), "colourBlind");
+  EXPECT_EQ(game::palette(h.world()), game::Palette::ColourBlind);
+  EXPECT_EQ(text("t_palette"), "ON");
+  EXPECT_TRUE(h.platform().takeSettingsChanged());
+
+  EXPECT_EQ(text("t_interfaceScale"), "100%");
+  for (const char* step : {"110%", "120%", "130%", "140%", "150%", "90%", "100%", "110%"}) {
+    press(part("b_interfaceScale"));
+    EXPECT_EQ(text("t_interfaceScale"), step);
+    EXPECT_EQ(h.platform().setting("interfaceScale") + "%", step);
+    EXPECT_TRUE(h.platform().takeSettingsChanged());
+  }
+
+  press(part("b_resetSettings"));
+  EXPECT_EQ(h.platform().setting("palette"), "standard");
+  EXPECT_EQ(h.platform().setting("interfaceScale"), "100");
+  EXPECT_EQ(text("t_palette"), "OFF");
+  EXPECT_EQ(text("t_interfaceScale"), "100%");
+  EXPECT_TRUE(h.platform().takeSettingsChanged());
 }
 
 // Nothing under the window answers while it shows: the tab bar's SHOP stays
