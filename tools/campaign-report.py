@@ -190,17 +190,23 @@ def print_totals(rows, last):
           f"weapons astray {astray}, fights with a weapon left outside the arena {parked}")
 
 
+def held_at(seeds, level):
+    """What each currency held after the first fight of a level, per seed that reached it."""
+    held = defaultdict(list)
+    for fights in seeds.values():
+        first = next((r for r in fights if r["level"] == level), None)
+        if first:
+            for c in CURRENCIES:
+                held[c].append(int(first[c + "_after"]))
+    return held
+
+
 def print_economy(rows):
     seeds = story_by_seed(rows)
     print("\n| held when level is reached (median) | " + " | ".join(CURRENCIES) + " |")
     print("|---|" + "---|" * len(CURRENCIES))
     for lv in (10, 24, 40, 60, 80, 100):
-        held = defaultdict(list)
-        for fights in seeds.values():
-            first = next((r for r in fights if r["level"] == lv), None)
-            if first:
-                for c in CURRENCIES:
-                    held[c].append(int(first[c + "_after"]))
+        held = held_at(seeds, lv)
         if held:
             print(f"| {lv} | " + " | ".join(med(held[c]) for c in CURRENCIES) + " |")
     # What each currency held is worth in levels of its income (what fights,
@@ -218,12 +224,7 @@ def print_economy(rows):
     print("|---|" + "---|" * len(CURRENCIES))
     print("| income a level | " + " | ".join(f"{per_level[c]:.0f}" for c in CURRENCIES) + " |")
     for lv in (24, 40, 60, 80, 100):
-        held = defaultdict(list)
-        for fights in seeds.values():
-            first = next((r for r in fights if r["level"] == lv), None)
-            if first:
-                for c in CURRENCIES:
-                    held[c].append(int(first[c + "_after"]))
+        held = held_at(seeds, lv)
         if held:
             print(f"| at {lv} | " + " | ".join(
                 f"{statistics.median(held[c]) / per_level[c]:.1f}" if per_level[c] else "-"

@@ -238,16 +238,21 @@ int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
   return status;
 }
 
+// A run in a window draws into it, with the renderer asked for, and sounds.
+void drawInto(app::RuntimeConfig& config, SDL_Window* window, const app::Options& options) {
+  config.display = app::RuntimeConfig::Display::Window;
+  config.window = window;
+  config.softwareRenderer = options.software;
+  config.sound = true;
+}
+
 // Builds the runtime on the scene and plays it; 2 when the scene is unknown or
 // does not load.
 int runScene(const app::Options& options, const Start& start, app::SdlSession& sdl) {
   SDL_Window* window = sdl.window();
   app::RuntimeConfig config = runtimeConfig(options, start);
   if (window) {
-    config.display = app::RuntimeConfig::Display::Window;
-    config.window = window;
-    config.softwareRenderer = options.software;
-    config.sound = true;
+    drawInto(config, window, options);
   } else if (!options.screenshot.empty()) {
     config.display = app::RuntimeConfig::Display::Offscreen;
   }
@@ -271,12 +276,7 @@ int runScene(const app::Options& options, const Start& start, app::SdlSession& s
 int runReplay(const app::Options& options, const Start& start, SDL_Window* window,
               const app::Replay& replay) {
   app::RuntimeConfig config = runtimeConfig(options, start);
-  if (window) {
-    config.display = app::RuntimeConfig::Display::Window;
-    config.window = window;
-    config.softwareRenderer = options.software;
-    config.sound = true;
-  }
+  if (window) drawInto(config, window, options);
   app::ReplaySession session(replay, config);
   if (!session.start()) return 2;
   if (window)
