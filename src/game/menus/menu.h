@@ -61,6 +61,8 @@ class Menu : public engine::Component {
   void SetPlayerName(const std::string& name);
 
  private:
+  // The table of button actions in menu_buttons.cpp; each is a step of the menu's own.
+  friend struct MenuButtons;
   // The first start of a fresh profile; runs at creation.
   void firstStart();
   void loadWorkingCopies();

@@ -1,5 +1,5 @@
-// The menu's buttons, selected by the touched object's name, and the page,
-// strip and mode switches they use.
+// The menu's buttons, a table of actions by the touched object's name, and
+// the page, strip and mode switches they use.
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,12 +30,6 @@ constexpr Tabs kShopTabs = {"b_offerDay", "b_chests", "b_resources", "b_other"};
 constexpr engine::Color kSoundOn{1, 1, 1, 1};
 constexpr engine::Color kSoundOff{1, 1, 1, 0.6f};
 
-bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
-
 // The tab's place in its strip; -1 when the name is none of them.
 int tabIndex(std::string_view name, const Tabs& tabs) {
   for (size_t i = 0; i < tabs.size(); ++i)
@@ -55,6 +49,12 @@ engine::Object& parentOf(engine::Object& o) {
   if (!parent) throw engine::MissingReference("\"" + o.name() + "\" has no parent");
   return *parent;
 }
+
+struct ButtonRow {
+  std::string_view name;
+  void (*action)(Menu&, engine::ObjectRef);
+  bool pressEffect = true;  // the eight strip tabs have none
+};
 
 }  // namespace
 
@@ -76,108 +76,185 @@ void Menu::shopShortcut() {
   moveOnto(w, "bg_buttonMain", "b_shop");
 }
 
-void Menu::HitButton(engine::ObjectRef hit) {
-  engine::World& w = world();
-  engine::Store& store = w.store();
-  engine::Object& button = *hit;
-  const std::string name = button.name();
+// The button actions, one row per name in the order the menu has always
+// tested them; no name is in two rows. A friend of Menu, since each action
+// is a step of the menu's own.
+struct MenuButtons {
+  using Row = ButtonRow;
 
-  if (name == "b_arrowRight") {
-    interstitial();
-    StoryModeType(1);
+  static void storyArrow(Menu& m, int step) {
+    m.interstitial();
+    m.StoryModeType(step);
   }
-  if (name == "b_arrowLeft") {
-    interstitial();
-    StoryModeType(-1);
+  static void bottomTab(Menu& m, engine::ObjectRef hit) {
+    m.interstitial();
+    m.GameType(hit);
   }
-  if (name == "b_spin") {
-    if (store.getInt(keys::kGem) >= kPaidSpinGems) {
-      SetGoldGem(0, -kPaidSpinGems);
+  static void itemTab(Menu& m, engine::ObjectRef hit) { m.ItemMenu(hit); }
+  static void shopTab(Menu& m, engine::ObjectRef hit) { m.ShopMenu(hit); }
+  static void arenaKind(Menu& m, engine::ObjectRef hit) { m.MultiplayerSelectMode(hit); }
+
+  static void paidSpin(Menu& m, engine::ObjectRef) {
+    engine::World& w = m.world();
+    if (w.store().getInt(keys::kGem) >= kPaidSpinGems) {
+      m.SetGoldGem(0, -kPaidSpinGems);
       w.sendMessage(w.find("400.Ruletka"), "DoSpin");
     } else {
-      shopShortcut();
+      m.shopShortcut();
     }
   }
-  if (name == "b_spinMenu") {
-    interstitial();
-    showPage(kWheelPage);
+
+  static void achievementsPage(Menu& m, engine::ObjectRef) {
+    m.interstitial();
+    m.world().find("redMarkerAchi")->setLocalPosition(kAchievementsMarkerParked);
+    m.showPage(kAchievementsPage);
   }
-  if (name == "b_achievements") {
-    interstitial();
-    w.find("redMarkerAchi")->setLocalPosition(kAchievementsMarkerParked);
-    showPage(kAchievementsPage);
-  }
-  if (name == "b_achi") w.sendMessage(hit, "GetAchiv");
-  if (name == "b_freeSpin") offerRewardedVideo(w, outcomes::kFreeSpeen);
-  if (name == "b_info") showPage(kInfoPage);
-  if (name == "b_sound") {
+
+  static void sound(Menu& m, engine::ObjectRef hit) {
     engine::AudioDevice* device = nullptr;
-    if (auto* audio = w.module<engine::AudioModule>()) device = &audio->device();
+    if (auto* audio = m.world().module<engine::AudioModule>()) device = &audio->device();
     // Without a sound module the volume is the device's default, 1.
     const float volume = 1 - (device ? device->masterVolume() : 1);
     if (device) device->setMasterVolume(volume);
-    button.require<engine::SpriteRenderer>().color = volume == 1 ? kSoundOn : kSoundOff;
+    hit->require<engine::SpriteRenderer>().color = volume == 1 ? kSoundOn : kSoundOff;
   }
-  if (isOneOf(name, {"b_shop", "b_story", "b_online", "b_items", "b_shopRew"})) {
-    interstitial();
-    GameType(hit);
-  }
-  if (name == "b_play") {
-    store.setInt(keys::kGameModes, 1);
-    interstitial();
+
+  static void play(Menu& m, engine::ObjectRef) {
+    engine::World& w = m.world();
+    w.store().setInt(keys::kGameModes, 1);
+    m.interstitial();
     // The first level is reached through the intro, which fades into it.
-    w.requestScene(sceneNameLoad == "1" ? "Intro" : sceneNameLoad);
+    w.requestScene(m.sceneNameLoad == "1" ? "Intro" : m.sceneNameLoad);
   }
-  // "b_rateIt" and "b_notNow" belong to the rating prompt.
-  if (name == "b_insta") {
-    w.destroy(hit);
-    store.setInt(keys::kInstag, 1);
-    openSocialPage();
-    instaRew = 1;
+
+  static void socialPage(Menu& m, engine::ObjectRef hit) {
+    m.world().destroy(hit);
+    m.world().store().setInt(keys::kInstag, 1);
+    m.openSocialPage();
+    m.instaRew = 1;
   }
-  if (name == "b_playMultiplayer") {
+
+  static void playArena(Menu& m, engine::ObjectRef) {
+    engine::World& w = m.world();
+    engine::Store& store = w.store();
     store.setInt(keys::kGameModes, 2);
-    interstitial();
+    m.interstitial();
     w.requestScene(std::to_string(w.random().range(kFirstArenaDigit, kArenaDigitEnd)) +
                    store.getString(keys::kMultiplayerMode));
   }
-  if (name == "b_additem") AddWeaponItem(w.random().range(kFirstExtraWeapon, kExtraWeaponEnd));
-  if (name == "b_delete" && !selectedItem.empty()) {
-    DeleteWeaponItem(selectedItem);
-    UpdateItemsView();
+
+  static void deleteSelected(Menu& m, engine::ObjectRef) {
+    if (m.selectedItem.empty()) return;
+    m.DeleteWeaponItem(m.selectedItem);
+    m.UpdateItemsView();
   }
-  if (name == "b_buyMoney") {
-    interstitial();
-    shopShortcut();
-  }
-  if (name == "b_shopItem") w.sendMessage(hit, "ButtonPress");
-  if (name == "b_destroyParent") w.destroy(parentOf(parentOf(button)).ref());
-  if (name == "b_destroyParent2") w.destroy(parentOf(button).ref());
-  if (name == "b_equip") equipSelected();
-  if (name == "b_upgrade" && !selectedItem.empty()) {
+
+  static void upgradePanel(Menu& m, engine::ObjectRef) {
+    if (m.selectedItem.empty()) return;
+    engine::World& w = m.world();
     engine::ObjectRef weaponPage = w.find("0.weapon");
-    engine::ObjectRef panel = w.instantiate(upgradeWeaponPanel, object().position(),
-                                            upgradeWeaponPanel->rotation(), weaponPage);
+    engine::ObjectRef panel = w.instantiate(m.upgradeWeaponPanel, m.object().position(),
+                                            m.upgradeWeaponPanel->rotation(), weaponPage);
     panel->setLocalPosition({0, 0, 0});
-    w.sendMessage(panel, "SetUpgradePanel", selectedItem);
+    w.sendMessage(panel, "SetUpgradePanel", m.selectedItem);
   }
-  const bool itemTab = tabIndex(name, kItemTabs) >= 0, shopTab = tabIndex(name, kShopTabs) >= 0;
-  if (itemTab) ItemMenu(hit);
-  if (shopTab) ShopMenu(hit);
-  if (name == "b_skillLevelUp") {
+
+  static void skillLevelUp(Menu& m, engine::ObjectRef) {
+    engine::World& w = m.world();
     // The skill page keeps the button untagged while the gems are short.
-    SetGoldGem(0, -skillLevelPrice(store.getInt(keys::kCharLevel)));
+    m.SetGoldGem(0, -skillLevelPrice(w.store().getInt(keys::kCharLevel)));
     engine::ObjectRef character = w.find("100.Character");
     w.sendMessage(character, "RandomSkill");
     w.sendMessage(character, "UpdateSkillsInfo");
     w.find("s_skillUpgrade")->require<engine::AudioSource>().play();
   }
-  if (name == "b_buyWeap") w.sendMessage(parentOf(button).ref(), "BuyItem");
-  if (isOneOf(name, {"b_1v1", "b_5players", "b_5noweapon"})) MultiplayerSelectMode(hit);
-  if (name == "b_receive2dailyRew") offerRewardedVideo(w, outcomes::kDailyReward);
 
-  // A button still pressing from a moment ago keeps its one effect.
-  if (!itemTab && !shopTab && hit && !button.get<ButtonClickEffect>())
+  static constexpr Row kRows[] = {
+      {"b_arrowRight", [](Menu& m, engine::ObjectRef) { storyArrow(m, 1); }},
+      {"b_arrowLeft", [](Menu& m, engine::ObjectRef) { storyArrow(m, -1); }},
+      {"b_spin", &paidSpin},
+      {"b_spinMenu",
+       [](Menu& m, engine::ObjectRef) {
+         m.interstitial();
+         m.showPage(kWheelPage);
+       }},
+      {"b_achievements", &achievementsPage},
+      {"b_achi", [](Menu& m, engine::ObjectRef hit) { m.world().sendMessage(hit, "GetAchiv"); }},
+      {"b_freeSpin",
+       [](Menu& m, engine::ObjectRef) { offerRewardedVideo(m.world(), outcomes::kFreeSpeen); }},
+      {"b_info", [](Menu& m, engine::ObjectRef) { m.showPage(kInfoPage); }},
+      {"b_sound", &sound},
+      {"b_shop", &bottomTab},
+      {"b_story", &bottomTab},
+      {"b_online", &bottomTab},
+      {"b_items", &bottomTab},
+      {"b_shopRew", &bottomTab},
+      {"b_play", &play},
+      // The rating prompt's own component answers these two.
+      {"b_rateIt", [](Menu&, engine::ObjectRef) {}},
+      {"b_notNow", [](Menu&, engine::ObjectRef) {}},
+      {"b_insta", &socialPage},
+      {"b_playMultiplayer", &playArena},
+      {"b_additem",
+       [](Menu& m, engine::ObjectRef) {
+         m.AddWeaponItem(m.world().random().range(kFirstExtraWeapon, kExtraWeaponEnd));
+       }},
+      {"b_delete", &deleteSelected},
+      {"b_buyMoney",
+       [](Menu& m, engine::ObjectRef) {
+         m.interstitial();
+         m.shopShortcut();
+       }},
+      {"b_shopItem",
+       [](Menu& m, engine::ObjectRef hit) { m.world().sendMessage(hit, "ButtonPress"); }},
+      {"b_destroyParent",
+       [](Menu& m, engine::ObjectRef hit) { m.world().destroy(parentOf(parentOf(*hit)).ref()); }},
+      {"b_destroyParent2",
+       [](Menu& m, engine::ObjectRef hit) { m.world().destroy(parentOf(*hit).ref()); }},
+      {"b_equip", [](Menu& m, engine::ObjectRef) { m.equipSelected(); }},
+      {"b_upgrade", &upgradePanel},
+      {kItemTabs[0], &itemTab, false},
+      {kItemTabs[1], &itemTab, false},
+      {kItemTabs[2], &itemTab, false},
+      {kItemTabs[3], &itemTab, false},
+      {kShopTabs[0], &shopTab, false},
+      {kShopTabs[1], &shopTab, false},
+      {kShopTabs[2], &shopTab, false},
+      {kShopTabs[3], &shopTab, false},
+      {"b_skillLevelUp", &skillLevelUp},
+      {"b_buyWeap",
+       [](Menu& m, engine::ObjectRef hit) {
+         m.world().sendMessage(parentOf(*hit).ref(), "BuyItem");
+       }},
+      {"b_1v1", &arenaKind},
+      {"b_5players", &arenaKind},
+      {"b_5noweapon", &arenaKind},
+      {"b_receive2dailyRew",
+       [](Menu& m, engine::ObjectRef) { offerRewardedVideo(m.world(), outcomes::kDailyReward); }},
+  };
+
+  static constexpr bool namesDistinct() {
+    for (size_t i = 0; i < std::size(kRows); ++i)
+      for (size_t j = i + 1; j < std::size(kRows); ++j)
+        if (kRows[i].name == kRows[j].name) return false;
+    return true;
+  }
+  static const Row* find(std::string_view name) {
+    for (const Row& row : kRows)
+      if (row.name == name) return &row;
+    return nullptr;
+  }
+};
+
+static_assert(MenuButtons::namesDistinct(), "a button name in two rows");
+
+void Menu::HitButton(engine::ObjectRef hit) {
+  engine::Object& button = *hit;
+  const MenuButtons::Row* row = MenuButtons::find(button.name());
+  if (row) row->action(*this, hit);
+  // A button no row names gets the press effect alone; one still pressing
+  // from a moment ago keeps its one effect.
+  if ((!row || row->pressEffect) && hit && !button.get<ButtonClickEffect>())
     button.add<ButtonClickEffect>();
 }
 
