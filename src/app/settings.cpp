@@ -9,22 +9,20 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/input/key_bindings.h"
+#include "engine/json/json_file.h"
+#include "engine/json/load_report.h"
 #include "engine/store/damaged_file.h"
 
 namespace app {
 
 namespace {
-template <class T>
-void read(const nlohmann::json& j, const char* key, T& out, const std::string& file) {
-  if (!j.contains(key)) return;
-  try {
-    out = j.at(key).get<T>();
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(file + ": \"" + key + "\": " + e.what());
-  }
-}
+
+using Json = nlohmann::json;
+using engine::DataPlace;
 
 // A settings file that cannot be read is no damage: the file stays as it is.
 struct UnreadableFile : std::runtime_error {
@@ -57,84 +55,182 @@ std::string contents(const std::filesystem::path& file) {
   return bytes;
 }
 
-nlohmann::json parse(const std::filesystem::path& file) {
-  const std::string bytes = contents(file);
-  try {
-    nlohmann::json j = nlohmann::json::parse(bytes);
-    if (!j.is_object()) throw std::runtime_error(file.string() + ": expected an object");
-    return j;
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(file.string() + ": " + e.what());
+// A settings file read value by value: a value of the wrong kind or out of
+// bounds is a line of the report and leaves its setting as it was, so what
+// else the file holds still counts.
+class Reader {
+ public:
+  explicit Reader(const std::string& file) : top_{file, {}, {}} {}
+
+  engine::LoadReport report;
+  const DataPlace& top() const { return top_; }
+
+  void fault(const DataPlace& in, const char* key, const std::string& message) {
+    report.error(in, message, {}, key);
+  }
+  // The object under key; nullptr when it is missing or (with a line) not one.
+  const Json* object(const Json& in, const DataPlace& at, const char* key) {
+    const Json* v = find(in, key);
+    if (v && !v->is_object()) {
+      fault(at, key, "expected an object");
+      return nullptr;
+    }
+    return v;
+  }
+  void take(const Json& in, const DataPlace& at, const char* key, bool& out) {
+    if (const Json* v = find(in, key)) {
+      if (v->is_boolean())
+        out = v->get<bool>();
+      else
+        fault(at, key, "expected true or false");
+    }
+  }
+  void take(const Json& in, const DataPlace& at, const char* key, std::string& out) {
+    if (const Json* v = find(in, key)) {
+      if (v->is_string())
+        out = v->get<std::string>();
+      else
+        fault(at, key, "expected a text in quotes");
+    }
+  }
+  void take(const Json& in, const DataPlace& at, const char* key, float& out) {
+    if (const Json* v = find(in, key)) {
+      if (v->is_number())
+        out = v->get<float>();
+      else
+        fault(at, key, "expected a number");
+    }
+  }
+  // A whole number from least to most (3.7, 800.0 and "800" are none); false
+  // with a line when the value is wrong. expected, when given, is the one
+  // line for both faults.
+  bool whole(const Json& in, const DataPlace& at, const char* key, int least, int most, int& out,
+             const std::string& expected = {}) {
+    const Json* v = find(in, key);
+    if (!v) return true;
+    if (!v->is_number_integer()) {
+      fault(at, key, expected.empty() ? "expected a whole number" : expected);
+      return false;
+    }
+    const double d = v->get<double>();
+    if (d < least || d > most) {
+      fault(at, key,
+            expected.empty()
+                ? "must be from " + std::to_string(least) + " to " + std::to_string(most)
+                : expected);
+      return false;
+    }
+    out = static_cast<int>(d);
+    return true;
+  }
+
+ private:
+  static const Json* find(const Json& in, const char* key) {
+    auto it = in.find(key);
+    return it == in.end() ? nullptr : &*it;
+  }
+  DataPlace top_;
+};
+
+void readWindow(Reader& r, const Json& root, Settings& s) {
+  const Json* w = r.object(root, r.top(), "window");
+  if (!w) return;
+  const DataPlace at = r.top().key("window");
+  // The two sides are one size: with either wrong the size stays whole.
+  int width = s.windowWidth, height = s.windowHeight;
+  const bool wide = r.whole(*w, at, "width", kMinWindowWidth, kMaxWindowSide, width);
+  const bool high = r.whole(*w, at, "height", kMinWindowHeight, kMaxWindowSide, height);
+  if (wide && high) {
+    s.windowWidth = width;
+    s.windowHeight = height;
+  }
+  r.take(*w, at, "fullscreen", s.fullscreen);
+}
+
+void readSound(Reader& r, const Json& root, Settings& s) {
+  const Json* sound = r.object(root, r.top(), "sound");
+  if (!sound) return;
+  const DataPlace at = r.top().key("sound");
+  for (auto [key, volume] : {std::pair{"effects", &s.effectsVolume}, {"music", &s.musicVolume}}) {
+    float v = *volume;
+    r.take(*sound, at, key, v);
+    if (v >= 0 && v <= 1)
+      *volume = v;
+    else
+      r.fault(at, key, "a volume runs from 0 to 1");
   }
 }
 
-// A side of the window in whole pixels within the bounds a window can take;
-// anything else (3.7, 1e30, text) is the file's fault.
-void readSide(const nlohmann::json& w, const char* key, int least, int& out,
-              const std::string& name) {
-  if (!w.contains(key)) return;
-  const nlohmann::json& v = w.at(key);
-  const std::string where = name + ": \"window\": \"" + key + "\": ";
-  if (!v.is_number_integer()) throw std::runtime_error(where + "expected a whole number");
-  const double side = v.get<double>();
-  if (side < least || side > kMaxWindowSide)
-    throw std::runtime_error(where + "must be from " + std::to_string(least) + " to " +
-                             std::to_string(kMaxWindowSide));
-  out = static_cast<int>(side);
-}
-
-void readWindow(const nlohmann::json& j, Settings& s, const std::string& name) {
-  if (!j.contains("window")) return;
-  const nlohmann::json& w = j["window"];
-  if (!w.is_object()) throw std::runtime_error(name + ": \"window\": expected an object");
-  readSide(w, "width", kMinWindowWidth, s.windowWidth, name);
-  readSide(w, "height", kMinWindowHeight, s.windowHeight, name);
-  read(w, "fullscreen", s.fullscreen, name);
-}
-
-void readSound(const nlohmann::json& j, Settings& s, const std::string& name) {
-  if (!j.contains("sound")) return;
-  const nlohmann::json& sound = j["sound"];
-  read(sound, "effects", s.effectsVolume, name);
-  read(sound, "music", s.musicVolume, name);
-  for (float v : {s.effectsVolume, s.musicVolume})
-    if (!(v >= 0 && v <= 1))
-      throw std::runtime_error(name + ": \"sound\": a volume runs from 0 to 1");
-}
-
-// Every action and key name is checked here, so a bad one is the file's fault.
-void readKeys(const nlohmann::json& j, Settings& s, const std::string& name) {
-  std::map<std::string, std::vector<std::string>> keys;
-  read(j, "keys", keys, name);
-  for (const auto& [action, names] : keys) {
+// Every action and key name is checked here, so a bad one is the file's
+// fault; the actions that are right keep their keys.
+void readKeys(Reader& r, const Json& root, Settings& s) {
+  const Json* keys = r.object(root, r.top(), "keys");
+  if (!keys) return;
+  const DataPlace at = r.top().key("keys");
+  for (const auto& [action, list] : keys->items()) {
     engine::Action a{};
-    if (!engine::KeyBindings::actionNamed(action, a))
-      throw std::runtime_error(name + ": \"keys\": no action is called \"" + action + "\"");
+    if (!engine::KeyBindings::actionNamed(action, a)) {
+      r.fault(at, action.c_str(), "no action is called \"" + action + "\"");
+      continue;
+    }
+    std::vector<std::string> names;
+    bool texts = list.is_array();
+    for (const Json& name : list)
+      if (texts && name.is_string())
+        names.push_back(name.get<std::string>());
+      else
+        texts = false;
+    if (!texts) {
+      r.fault(at, action.c_str(), "expected a list of key names such as [\"Left\", \"A\"]");
+      continue;
+    }
     engine::KeyBindings check;
     std::string error;
-    if (!check.bind(a, names, error))
-      throw std::runtime_error(name + ": \"keys\": \"" + action + "\": " + error);
-    s.keys[action] = names;
+    if (check.bind(a, names, error))
+      s.keys[action] = names;
+    else
+      r.fault(at, action.c_str(), error);
   }
 }
 
-void readReach(const nlohmann::json& j, Settings& s, const std::string& name) {
-  read(j, "language", s.language, name);
-  if (!s.language.empty() && !languageCode(s.language))
-    throw std::runtime_error(name + ": \"language\": expected a language code such as \"ru\"");
-  read(j, "palette", s.palette, name);
-  if (s.palette != "standard" && s.palette != "colourBlind")
-    throw std::runtime_error(name + ": \"palette\": expected \"standard\" or \"colourBlind\"");
-  if (j.contains("interfaceScale")) {
-    const nlohmann::json& v = j["interfaceScale"];
-    if (!v.is_number_integer() || v.get<double>() < kMinInterfaceScale ||
-        v.get<double>() > kMaxInterfaceScale)
-      throw std::runtime_error(name + ": \"interfaceScale\": expected a whole percent from " +
-                               std::to_string(kMinInterfaceScale) + " to " +
-                               std::to_string(kMaxInterfaceScale));
-    s.interfaceScale = v.get<int>();
-  }
+void readReach(Reader& r, const Json& root, Settings& s) {
+  std::string language = s.language;
+  r.take(root, r.top(), "language", language);
+  if (language.empty() || languageCode(language))
+    s.language = language;
+  else
+    r.fault(r.top(), "language", "expected a language code such as \"ru\"");
+  std::string palette = s.palette;
+  r.take(root, r.top(), "palette", palette);
+  if (palette == "standard" || palette == "colourBlind")
+    s.palette = palette;
+  else
+    r.fault(r.top(), "palette", "expected \"standard\" or \"colourBlind\"");
+  r.whole(root, r.top(), "interfaceScale", kMinInterfaceScale, kMaxInterfaceScale, s.interfaceScale,
+          "expected a whole percent from " + std::to_string(kMinInterfaceScale) + " to " +
+              std::to_string(kMaxInterfaceScale));
 }
+
+// What the player's own file may change.
+void readPlayersPart(Reader& r, const Json& root, Settings& s) {
+  if (!root.is_object()) {
+    r.report.error(r.top(), "expected an object such as {\"window\": {...}}");
+    return;
+  }
+  readWindow(r, root, s);
+  readSound(r, root, s);
+  readKeys(r, root, s);
+  readReach(r, root, s);
+}
+
+// The report as one line: its first fault, and how many more there are.
+std::string oneLine(const engine::LoadReport& report) {
+  const std::vector<std::string>& faults = report.errors();
+  std::string line = faults.front();
+  if (faults.size() > 1) line += " (and " + std::to_string(faults.size() - 1) + " more)";
+  return line;
+}
+
 }  // namespace
 
 bool languageCode(const std::string& code) {
@@ -148,42 +244,47 @@ bool languageCode(const std::string& code) {
 }
 
 Settings loadSettings(const std::filesystem::path& file) {
+  const engine::JsonFile parsed = engine::parseJsonText(contents(file), file.string());
+  if (!parsed.ok()) throw std::runtime_error(parsed.error);
   Settings s;
-  const nlohmann::json j = parse(file);
-  const std::string name = file.string();
-  readWindow(j, s, name);
-  readSound(j, s, name);
-  readKeys(j, s, name);
-  readReach(j, s, name);
-  read(j, "ads", s.ads, name);
-  read(j, "adServiceObject", s.adServiceObject, name);
-  read(j, "hostPlayerClass", s.hostPlayerClass, name);
-  read(j, "socialPage", s.socialPage, name);
-  read(j, "reachabilityAddress", s.reachabilityAddress, name);
-  read(j, "checkInternet", s.checkInternet, name);
-  read(j, "interstitialEverySeconds", s.interstitialEverySeconds, name);
+  Reader r(file.string());
+  readPlayersPart(r, parsed.doc, s);
+  if (parsed.doc.is_object()) {
+    const Json& j = parsed.doc;
+    r.take(j, r.top(), "ads", s.ads);
+    r.take(j, r.top(), "adServiceObject", s.adServiceObject);
+    r.take(j, r.top(), "hostPlayerClass", s.hostPlayerClass);
+    r.take(j, r.top(), "socialPage", s.socialPage);
+    r.take(j, r.top(), "reachabilityAddress", s.reachabilityAddress);
+    r.take(j, r.top(), "checkInternet", s.checkInternet);
+    r.take(j, r.top(), "interstitialEverySeconds", s.interstitialEverySeconds);
+  }
+  if (!r.report.ok()) throw std::runtime_error(oneLine(r.report));
   return s;
 }
 
 std::string applyUserSettings(Settings& settings, const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
-  Settings changed = settings;
+  std::string bytes;
   try {
-    const nlohmann::json j = parse(file);
-    readWindow(j, changed, file.string());
-    readSound(j, changed, file.string());
-    readKeys(j, changed, file.string());
-    readReach(j, changed, file.string());
+    bytes = contents(file);
   } catch (const UnreadableFile& e) {
     return std::string(e.what()) + "; playing with the default settings";
-  } catch (const std::runtime_error& e) {
-    const std::string kept = engine::keepDamagedFile(file.string(), ec);
-    return std::string(e.what()) + "; playing with the default settings" +
-           (ec ? "" : " (the file is kept as " + kept + ")");
   }
-  settings = changed;
-  return {};
+  const engine::JsonFile parsed = engine::parseJsonText(bytes, file.string());
+  std::string fault = parsed.error;
+  if (parsed.ok()) {
+    Reader r(file.string());
+    readPlayersPart(r, parsed.doc, settings);
+    if (r.report.ok()) return {};
+    fault = oneLine(r.report) + "; playing with the default settings for what is wrong";
+  } else {
+    fault += "; playing with the default settings";
+  }
+  // The player's own file is kept as it was: they may want to mend it.
+  const std::string kept = engine::keepDamagedFile(file.string(), ec);
+  return fault + (ec ? "" : " (the file is kept as " + kept + ")");
 }
 
 namespace {

@@ -48,15 +48,21 @@ inline constexpr int kMaxInterfaceScale = 150;
 // "ru", "pt_BR": two or three lower-case letters, perhaps "_" and two capitals.
 bool languageCode(const std::string& code);
 
-// Throws std::runtime_error naming the file and the field when it is malformed.
+// Read through the engine's JSON reader, so comments are allowed. Throws
+// std::runtime_error with one line naming the file and the place
+// ("file:line:column" for the text, the JSON path and field for a value) when
+// it is malformed: the shipped file is ours.
 Settings loadSettings(const std::filesystem::path& file);
 
 // The player's settings over the shipped ones: window size, fullscreen, the
-// volumes and keys. A missing file changes nothing. A damaged one (bad JSON, a wrong kind
-// of value, a window size out of bounds, an unknown key name) changes nothing
-// either: it is kept aside as <file>.damaged-<date> and the returned line says
-// so. One that cannot be read (no permission, not a regular file) is left
-// where it is, with its line. Empty when all is well.
+// volumes, keys, language, palette and interface size. A missing file changes
+// nothing. A damaged one is one returned line: a file that is not valid JSON
+// changes nothing, and one with values of the wrong kind or out of bounds (a
+// window side, a volume past 1, an unknown key name) keeps what else it holds
+// (the window's two sides count as one size). Either is kept aside as
+// <file>.damaged-<date>, never written over. One that cannot be read (no
+// permission, not a regular file) is left where it is, with its line. Empty
+// when all is well.
 std::string applyUserSettings(Settings& settings, const std::filesystem::path& file);
 
 // Writes the player's part of settings to file (its folder made when

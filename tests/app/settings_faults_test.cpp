@@ -10,7 +10,9 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "support/file_bytes.h"
@@ -72,6 +74,62 @@ TEST(SettingsFile, AWrongWindowIsOneLineTheDefaultsAndTheFileKeptAside) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(keptAside(dir.path()), 1);
   }
+}
+
+// A fault is placed as every data file's is: the text's line and column, or
+// the value's JSON path and field; comments are allowed as in the scenes.
+TEST(SettingsFile, AFaultNamesItsLineAndColumnOrItsPath) {
+  struct Case {
+    const char* text;
+    const char* says;  // empty: the file is taken
+  };
+  const Case cases[] = {
+      {"// mine\n{\"window\": {\"width\": 800, /* wide */ \"height\": 600}}", ""},
+      {"{\n  \"window\": {\"width\": 800,\n}", "settings.json:3:1: not valid JSON"},
+      {R"({"window": {"width": 3.7}})", "settings.json: window: field \"width\": expected"},
+      {R"({"keys": {"drop": "Q"}})", "settings.json: keys: field \"drop\": expected a list"},
+      {R"({"palette": "a", "palette": "b"})", "key \"palette\" is written twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const support::TempFolder dir("tf-settings");
+    const fs::path file = dir / "settings.json";
+    support::writeFile(file, c.text);
+    Settings s;
+    const std::string line = applyUserSettings(s, file);
+    if (*c.says == 0) {
+      EXPECT_EQ(line, "");
+      EXPECT_EQ(s.windowHeight, 600);
+    } else {
+      EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
+  }
+}
+
+// What is right in a damaged file still counts; what is wrong keeps its
+// default, and the line says how many faults there were.
+TEST(SettingsFile, ADamagedFileKeepsWhatIsRightInIt) {
+  const support::TempFolder dir("tf-settings");
+  const fs::path file = dir / "settings.json";
+  support::writeFile(file, R"({"window": {"width": 800, "height": 600, "fullscreen": "yes"},
+    "sound": {"music": 0.5, "effects": 7},
+    "keys": {"drop": ["NoSuchKey"], "pause": ["P"], "jump": ["J"]},
+    "palette": "colourBlind", "interfaceScale": 120})");
+  Settings s;
+  const std::string line = applyUserSettings(s, file);
+  EXPECT_NE(line.find("\"fullscreen\": expected true or false (and 3 more)"), std::string::npos)
+      << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(s.windowWidth, 800);
+  EXPECT_EQ(s.windowHeight, 600);
+  EXPECT_FALSE(s.fullscreen);
+  EXPECT_EQ(s.musicVolume, 0.5f);
+  EXPECT_EQ(s.effectsVolume, 1);
+  EXPECT_EQ(s.keys, (std::map<std::string, std::vector<std::string>>{{"pause", {"P"}}}));
+  EXPECT_EQ(s.palette, "colourBlind");
+  EXPECT_EQ(s.interfaceScale, 120);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(keptAside(dir.path()), 1) << "the player's file is kept as it was";
 }
 
 TEST(SettingsFile, TheSmallestAndLargestWindowsAreTaken) {
