@@ -299,10 +299,13 @@ class Enemy:
     drop: bool = False
     rolled: bool = False
     hp: int = 0  # 0: the template's health
+    # A lesson's opponent: his weapon never disarms or strikes critically and
+    # hits for this much (never disarmed, the player keeps his own weapon).
+    gentle: int = 0
 
 
-def plain(difficult, weapon, skin=0, drop=False, hp=0):
-    return Enemy(difficult, weapon, skin, drop, hp=hp)
+def plain(difficult, weapon, skin=0, drop=False, hp=0, gentle=0):
+    return Enemy(difficult, weapon, skin, drop, hp=hp, gentle=gentle)
 
 
 def rolled(drop=False):
@@ -319,8 +322,10 @@ class Story:
 
 
 STORY = {
+    # The first fight is a lesson anyone who moves wins: a soft club that
+    # neither disarms nor strikes critically.
     1: Story(hero=(-31, -2.5), at=(-11, 5.5), spawns=((-7, 0), (-32, 1)),
-             enemies=[plain(0, 0, hp=70)]),
+             enemies=[plain(0, 0, hp=70, gentle=8)]),
     # The lesson's marked weapon lies on the low plank, in sight of the start.
     2: Story(hero=(-24, -2.5), at=(1, -1.5), spawns=((3, 0.5), (-27, 0.5)),
              enemies=[plain(1, 1, 2, hp=70)], spare=[(2, (-19, 0))]),
@@ -792,7 +797,12 @@ def story_scene(level, s):
             side = -1.6 if at[0] > (arena.x0 + arena.x1) / 2 else 1.6
             wp = (at[0] + side, at[1] - 0.5)
             check_clear(arena, f"the weapon of {name}", wp, WEAPON_BOX)
-            weapons.append({**weapon_template(e.weapon), "position": pos(wp)})
+            weapon = {**weapon_template(e.weapon), "position": pos(wp)}
+            if e.gentle:
+                weapon["name"] = f"{name}_weapon"
+                weapon["set"] = {"WeaponMain.damage": e.gentle, "WeaponMain.chanceDisarm": 0,
+                                 "WeaponMain.chanceCrit": 0}
+            weapons.append(weapon)
     for number, wp in s.spare:
         check_clear(arena, "a spare weapon", wp, WEAPON_BOX)
         weapons.append({**weapon_template(number), "position": pos(wp)})
@@ -804,7 +814,8 @@ def story_scene(level, s):
     objects += match
     lineup = ", ".join(
         ("rolled" if e.rolled else f"D{e.difficult} w{e.weapon:02d}")
-        + (f" {e.hp} hp" if e.hp else "") + (" throws" if e.drop else "") for e in s.enemies)
+        + (f" {e.hp} hp" if e.hp else "") + (" throws" if e.drop else "")
+        + (f" gentle {e.gentle}" if e.gentle else "") for e in s.enemies)
     header = [f"Story level {level}: {arena.title}. Enemies in order: {lineup}."]
     parts = STORY_PARTS + ([lesson] if lesson else [])
     write(f"scenes/story_{level:02d}.json", header, {"include": parts, "objects": objects})

@@ -121,12 +121,24 @@ class RoadTest : public MenuTest {
     ASSERT_TRUE(b) << button;
     press(*b);
   }
-  // Runs frames until the scene changes (the load happens at a frame's end).
+  // A press remembers the scene it was made in: a menu button loads its fight
+  // at the end of the press's own frame, the panel's NEXT 1.6 s later.
+  void press(std::string_view name) { press(h.find(name)); }
+  void press(const engine::Object& o) {
+    pressedIn_ = h.world().sceneName();
+    MenuTest::press(o);
+  }
+  // Runs frames until the scene is another than the one of the last press (or,
+  // with no press since the last wait, than the one shown now), so that a
+  // fight loaded by the press itself is watched from its first frames.
   void waitForScene() {
-    const std::string from = h.world().sceneName();
+    const std::string from = pressedIn_.empty() ? h.world().sceneName() : pressedIn_;
+    pressedIn_.clear();
     for (int i = 0; i < 6 * kSecond && h.world().sceneName() == from; ++i) h.step(1);
+    ASSERT_NE(h.world().sceneName(), from) << "no scene came after " << from;
     h.step(2);
   }
+  std::string pressedIn_;
   // The first two levels are lessons: their hints are answered first, as a
   // self-playing run answers them.
   void passTheLesson() {
@@ -177,6 +189,7 @@ class RoadTest : public MenuTest {
 TEST_F(RoadTest, AStoryFightFromTheMenuBackToTheMenuWithWhatItPaid) {
   openMenu();
   press("b_play");
+  waitForScene();
   ASSERT_EQ(h.world().sceneName(), "Intro") << "the first level begins with the intro";
   waitForScene();
   ASSERT_EQ(h.world().sceneName(), "1");

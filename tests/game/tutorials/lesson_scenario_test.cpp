@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/joystick.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/controll.h"
 #include "game/fight/skin_collector.h"
+#include "game/fight/stats.h"
 #include "game/fight/weapon_main.h"
 #include "game/profile/first_start.h"
+#include "game/profile/keys.h"
+#include "game/tutorials/lesson_pilot.h"
 #include "game/tutorials/level_one_lesson.h"
 #include "game/tutorials/level_two_lesson.h"
-#include "game/profile/keys.h"
 #include "support/harness.h"
 
 namespace {
@@ -122,6 +125,43 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   h.world().setTimeScale(0);
   enter();
   EXPECT_EQ(h.world().timeScale(), 0);
+}
+
+// The first fight is won by anyone who moves: a player who only runs circles
+// round the opponent wins, keeps his weapon throughout and takes only small
+// hits (the opponent's club never disarms or strikes critically).
+TEST_F(Lesson, LevelOneIsWonByRunningRoundTheOpponent) {
+  ASSERT_TRUE(h.load("1"));
+  game::LessonPilot pilot;
+  for (int i = 0; i < 60 * 60 && pilot.answer(h.world(), h.input()); ++i) h.step(1, kFrame);
+  auto& control = body().require<game::Controll>();
+  ASSERT_TRUE(control.weapon) << "the lesson ends with the weapon in hand";
+  const engine::ObjectRef held = control.weapon;
+  engine::ObjectRef bot = h.find("BOT").child("_BodyMain")->ref();
+  auto& hero = h.find("HERO").require<game::Stats>();
+  float worst = 0, lost = 0;
+  bool armed = false;
+  int frames = 0;
+  for (; frames < 120 * 60 && bot && hero.hp > 0; ++frames) {
+    const float before = hero.hp;
+    const float turn = static_cast<float>(frames) * 0.08f;  // about a turn a second
+    steerTo(bot->position().xy() + engine::Vec2{std::cos(turn), std::sin(turn)} * 3);
+    h.step(1, kFrame);
+    worst = std::max(worst, before - hero.hp);
+    lost += std::max(0.f, before - hero.hp);
+    ASSERT_EQ(control.weapon, held) << "disarmed after " << frames << " frames";
+    if (!bot) break;
+    if (engine::Object* club = bot->require<game::Controll>().weapon.get()) {
+      const auto& w = club->require<game::WeaponMain>();
+      ASSERT_EQ(w.chanceDisarm, 0) << club->name();
+      ASSERT_EQ(w.chanceCrit, 0) << club->name();
+      armed = true;
+    }
+  }
+  EXPECT_TRUE(armed) << "he fought with his club";
+  EXPECT_FALSE(bot) << "the opponent still stands after two minutes";
+  EXPECT_GT(lost, 0) << "he struck back";
+  EXPECT_LT(worst, 10) << "no hit strikes hard";
 }
 
 // The player's fighter is told apart at a glance: an opponent drawn in the
