@@ -316,6 +316,16 @@ void Painter::fill(const Shape& s, const Affine& m, Color tint) {
         // box, and a fan across a large convex shape has many long slivers.
         ring_.resize(s.points.size());
         for (size_t i = 0; i < s.points.size(); ++i) ring_[i] = m.apply(s.points[i]);
+        if (watch_ && c.a == 255 && !ring_.empty()) {
+          PixelBox b{ring_[0].x, ring_[0].y, ring_[0].x, ring_[0].y};
+          for (Vec2 p : ring_) {
+            b.left = std::min(b.left, p.x);
+            b.right = std::max(b.right, p.x);
+            b.top = std::min(b.top, p.y);
+            b.bottom = std::max(b.bottom, p.y);
+          }
+          watch_->covers.push_back({b, group_, watch_->drawn++});
+        }
         convex(ring_, c);
         break;
       }
@@ -351,10 +361,34 @@ void Painter::outline(const Shape& s, const Affine& m, Color tint) {
 void Painter::art(const Art& a, const Affine& m, Color tint) {
   if (tint.a <= 0) return;
   if (!onScreen(m.apply({}), a.boundsRadius * m.maxScale())) return;
+  if (watch_) watchPicture(a, m);
   for (const Shape& s : a.shapes) {
     fill(s, m, tint);
     outline(s, m, tint);
   }
+}
+
+void Painter::watchPicture(const Art& a, const Affine& m) {
+  bool any = false;
+  PixelBox b;
+  const auto add = [&](Vec2 p, float reach) {
+    if (!any) b = {p.x, p.y, p.x, p.y};
+    any = true;
+    b.left = std::min(b.left, p.x - reach);
+    b.right = std::max(b.right, p.x + reach);
+    b.top = std::min(b.top, p.y - reach);
+    b.bottom = std::max(b.bottom, p.y + reach);
+  };
+  for (const Shape& s : a.shapes) {
+    if (s.kind == Shape::Kind::Circle) {
+      const float r = s.radius * m.maxScale();
+      add(m.apply(s.center), r);
+    } else {
+      const float reach = s.kind == Shape::Kind::Line ? s.width * m.maxScale() / 2 : 0;
+      for (Vec2 p : s.points) add(m.apply(p), reach);
+    }
+  }
+  if (any) watch_->pictures.push_back({b, group_, watch_->drawn++});
 }
 
 const Art* Painter::lookup(std::string_view id) {
@@ -386,6 +420,12 @@ void Painter::text(std::string_view text, const TextStyle& style, Vec2 anchor, f
                                : SDL_FRect{static_cast<float>(std::lround(anchor.x - left)),
                                            static_cast<float>(std::lround(anchor.y - h / 2)), w, h};
   const SDL_FPoint pivot{left, h / 2};
+  if (watch_)
+    watch_->texts.push_back({std::string(text),
+                             {dst.x, dst.y, dst.x + w, dst.y + h},
+                             style.pixelSize,
+                             group_,
+                             watch_->drawn++});
   // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
   if (record_) {
     record_->copy(e->texture, 0, nullptr, dst, mod, turned ? -degrees : 0, pivot);

@@ -15,6 +15,7 @@
 #include "engine/render/affine.h"
 #include "engine/render/art.h"
 #include "engine/render/frame_record.h"
+#include "engine/render/paint_watch.h"
 #include "engine/render/text_cache.h"
 
 namespace engine {
@@ -70,8 +71,11 @@ class Painter {
   FrameRecord* recording() const { return record_; }
   void group(const void* key) {
     flush();
+    group_ = key;
     if (record_) record_->beginGroup(key);
   }
+  // While set, every text and opaque convex shape drawn is noted in watch.
+  void watch(PaintWatch* watch) { watch_ = watch; }
 
  private:
   void useBlending(bool translucent);
@@ -93,6 +97,7 @@ class Painter {
   void capsule(Vec2 a, Vec2 b, float halfWidth, SDL_Color c);
   void halfDisc(Vec2 centre, float halfWidth, float fromRadians, SDL_Color c);
   void fill(const Shape& s, const Affine& m, Color tint);
+  void watchPicture(const Art& a, const Affine& m);
   void outline(const Shape& s, const Affine& m, Color tint);
   std::vector<Vec2>& circlePoints(Vec2 centre, float radius, const Affine& m);
 
@@ -110,6 +115,8 @@ class Painter {
   std::vector<SDL_Rect> rows_;  // what the row fills send
   bool blended_ = false;
   FrameRecord* record_ = nullptr;
+  PaintWatch* watch_ = nullptr;
+  const void* group_ = nullptr;
 };
 
 }  // namespace engine
