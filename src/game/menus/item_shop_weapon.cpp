@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/menus/menu.h"
-#include "game/menus/menu_layout.h"
+#include "game/menus/menu_pages.h"
 #include "game/menus/weapon_tiers.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_collector.h"
@@ -32,7 +32,7 @@ void itemShopWeapon::BuyItem() {
   engine::World& w = world();
   if (!stocked_) return;
   if (w.store().getInt(keys::kGem) < price) {
-    w.find("ShopMenu")->setLocalPosition({0, kResourcesStrip, 0});
+    w.find("ShopMenu")->setLocalPosition({0, stripY(w, "resourcesPage"), 0});
     return;
   }
   Menu& menu = w.find("Menu")->require<Menu>();

@@ -72,7 +72,8 @@ class Menu : public engine::Component {
   void playSound();
   void openSocialPage();
   void shopShortcut();
-  void showPage(float rootX);
+  // The menu root moves to show a page object ("wheelPage").
+  void showPage(std::string_view page);
   void equipSelected();
   void markNewWeapon();
   // The first live child of "itemsView" named after the equipped weapon.

@@ -14,6 +14,7 @@
 #include "game/menus/character_upgrade.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_layout.h"
+#include "game/menus/menu_pages.h"
 #include "game/profile/keys.h"
 #include "game/widgets/button_click_effect.h"
 
@@ -21,11 +22,20 @@ namespace game {
 
 namespace {
 
-// The tabs of the two strips, in the order of their sub-pages (100 apart).
-// They get no press effect.
-using Tabs = std::array<std::string_view, 4>;
-constexpr Tabs kItemTabs = {"b_weapons", "b_character", "b_craft", "b_skin"};
-constexpr Tabs kShopTabs = {"b_offerDay", "b_chests", "b_resources", "b_other"};
+// The tabs of the two strips, in the order of their sub-pages, each with the
+// sub-page object it shows. They get no press effect.
+struct StripTab {
+  std::string_view tab, subPage;
+};
+using Tabs = std::array<StripTab, 4>;
+constexpr Tabs kItemTabs = {{{"b_weapons", "0.weapon"},
+                             {"b_character", "100.Character"},
+                             {"b_craft", "200.Craft"},
+                             {"b_skin", "300.Skin"}}};
+constexpr Tabs kShopTabs = {{{"b_offerDay", "offerDayPage"},
+                             {"b_chests", "chestsPage"},
+                             {"b_resources", "resourcesPage"},
+                             {"b_other", "otherPage"}}};
 
 constexpr engine::Color kSoundOn{1, 1, 1, 1};
 constexpr engine::Color kSoundOff{1, 1, 1, 0.6f};
@@ -33,7 +43,7 @@ constexpr engine::Color kSoundOff{1, 1, 1, 0.6f};
 // The tab's place in its strip; -1 when the name is none of them.
 int tabIndex(std::string_view name, const Tabs& tabs) {
   for (size_t i = 0; i < tabs.size(); ++i)
-    if (tabs[i] == name) return static_cast<int>(i);
+    if (tabs[i].tab == name) return static_cast<int>(i);
   return -1;
 }
 
@@ -64,14 +74,14 @@ void Menu::interstitial() {
   ads->ShowInterstitial();
 }
 
-void Menu::showPage(float rootX) {
-  object().setPosition({rootX, 0, 0});
+void Menu::showPage(std::string_view page) {
+  object().setPosition({pageRootX(world(), page), 0, 0});
 }
 
 void Menu::shopShortcut() {
   engine::World& w = world();
-  showPage(kShopPage);
-  w.find("ShopMenu")->setPosition({0, kResourcesStrip, 0});
+  showPage("shopPage");
+  w.find("ShopMenu")->setPosition({0, stripY(w, "resourcesPage"), 0});
   moveOnto(w, "shopButtonSelect", "b_resources");
   moveOnto(w, "bg_buttonMain", "b_shop");
 }
@@ -107,7 +117,7 @@ struct MenuButtons {
   static void achievementsPage(Menu& m, engine::ObjectRef) {
     m.interstitial();
     m.world().find("redMarkerAchi")->setLocalPosition(kAchievementsMarkerParked);
-    m.showPage(kAchievementsPage);
+    m.showPage("achievementsPage");
   }
 
   static void sound(Menu& m, engine::ObjectRef hit) {
@@ -176,13 +186,13 @@ struct MenuButtons {
       {"b_spinMenu",
        [](Menu& m, engine::ObjectRef) {
          m.interstitial();
-         m.showPage(kWheelPage);
+         m.showPage("wheelPage");
        }},
       {"b_achievements", &achievementsPage},
       {"b_achi", [](Menu& m, engine::ObjectRef hit) { m.world().sendMessage(hit, "GetAchiv"); }},
       {"b_freeSpin",
        [](Menu& m, engine::ObjectRef) { offerRewardedVideo(m.world(), outcomes::kFreeSpeen); }},
-      {"b_info", [](Menu& m, engine::ObjectRef) { m.showPage(kInfoPage); }},
+      {"b_info", [](Menu& m, engine::ObjectRef) { m.showPage("infoPage"); }},
       {"b_sound", &sound},
       {"b_shop", &bottomTab},
       {"b_story", &bottomTab},
@@ -213,14 +223,14 @@ struct MenuButtons {
        [](Menu& m, engine::ObjectRef hit) { m.world().destroy(parentOf(*hit).ref()); }},
       {"b_equip", [](Menu& m, engine::ObjectRef) { m.equipSelected(); }},
       {"b_upgrade", &upgradePanel},
-      {kItemTabs[0], &itemTab, false},
-      {kItemTabs[1], &itemTab, false},
-      {kItemTabs[2], &itemTab, false},
-      {kItemTabs[3], &itemTab, false},
-      {kShopTabs[0], &shopTab, false},
-      {kShopTabs[1], &shopTab, false},
-      {kShopTabs[2], &shopTab, false},
-      {kShopTabs[3], &shopTab, false},
+      {kItemTabs[0].tab, &itemTab, false},
+      {kItemTabs[1].tab, &itemTab, false},
+      {kItemTabs[2].tab, &itemTab, false},
+      {kItemTabs[3].tab, &itemTab, false},
+      {kShopTabs[0].tab, &shopTab, false},
+      {kShopTabs[1].tab, &shopTab, false},
+      {kShopTabs[2].tab, &shopTab, false},
+      {kShopTabs[3].tab, &shopTab, false},
       {"b_skillLevelUp", &skillLevelUp},
       {"b_buyWeap",
        [](Menu& m, engine::ObjectRef hit) {
@@ -263,20 +273,20 @@ void Menu::GameType(engine::ObjectRef btn) {
   const std::string name = btn->name();
   bg_buttonMain->setPosition(btn->position());
   if (name == "b_shopRew") {
-    showPage(kShopPage);
+    showPage("shopPage");
     moveOnto(w, "bg_buttonMain", "b_shop");
   }
-  if (name == "b_shop") showPage(kShopPage);
-  if (name == "b_story") showPage(kPlayPage);
+  if (name == "b_shop") showPage("shopPage");
+  if (name == "b_story") showPage("playPage");
   if (name == "b_online") {
-    showPage(kMultiplayerPage);
+    showPage("multiplayerPage");
     if (w.store().getInt(keys::kShowOnline) == 1) {
       w.destroy(w.find("redMarkerOnline"));
       w.store().setInt(keys::kShowOnline, 0);
     }
   }
   if (name == "b_items") {
-    showPage(kItemsPage);
+    showPage("itemsPage");
     w.find("redMarkerItems")->setLocalPosition(kNewWeaponMarkerParked);
     w.store().setInt(keys::kHaveNewWeap, 0);
   }
@@ -288,7 +298,7 @@ void Menu::ItemMenu(engine::ObjectRef btn) {
   const int tab = tabIndex(btn->name(), kItemTabs);
   if (tab < 0) return;
   interstitial();
-  w.find("ItemMenus")->setLocalPosition({0, kStripStep * static_cast<float>(tab), 0});
+  w.find("ItemMenus")->setLocalPosition({0, stripY(w, kItemTabs[tab].subPage), 0});
 }
 
 void Menu::ShopMenu(engine::ObjectRef btn) {
@@ -298,7 +308,7 @@ void Menu::ShopMenu(engine::ObjectRef btn) {
   if (tab < 0) return;
   // The last tab opens without an advertisement.
   if (tab + 1 < static_cast<int>(kShopTabs.size())) interstitial();
-  w.find("ShopMenu")->setLocalPosition({0, kStripStep * static_cast<float>(tab), 0});
+  w.find("ShopMenu")->setLocalPosition({0, stripY(w, kShopTabs[tab].subPage), 0});
 }
 
 void Menu::MultiplayerSelectMode(engine::ObjectRef btn) {
@@ -317,13 +327,13 @@ void Menu::StoryModeType(int num) {
   if (storeModeNum < 0) storeModeNum = 2;
   engine::Object& view = *w.find("storyView");
   if (storeModeNum == 0) {
-    view.setLocalPosition({0, 0, 0});
+    view.setLocalPosition({0, stripY(w, "storyCard"), 0});
     sceneNameLoad = storyScene(w.store().getString(keys::kStoryLevel), kRandomLevelEndByArrows);
   } else if (storeModeNum == 1) {
-    view.setLocalPosition({0, -2 * kStripStep, 0});
+    view.setLocalPosition({0, stripY(w, "survivalCard"), 0});
     sceneNameLoad = std::to_string(w.random().range(kFirstArenaDigit, kArenaDigitEnd)) + "Survival";
   } else {
-    view.setLocalPosition({0, -kStripStep, 0});
+    view.setLocalPosition({0, stripY(w, "trainingCard"), 0});
     sceneNameLoad = "TrainingRoom";
   }
 }

@@ -1,21 +1,9 @@
 #pragma once
-// Where the menu's pages, strips and markers sit, and which story levels the
-// play button picks. World units; the pages are 100 apart.
+// Where the menu's markers sit, and which story levels the play button
+// picks. World units. The pages' places are their part files' (menu_pages.h).
 #include "engine/core/math.h"
 
 namespace game {
-
-// The menu root's x for each page.
-inline constexpr float kPlayPage = 0;
-inline constexpr float kMultiplayerPage = 100;
-inline constexpr float kItemsPage = 200;
-inline constexpr float kInfoPage = 300;
-inline constexpr float kWheelPage = 400;
-inline constexpr float kAchievementsPage = 500;
-inline constexpr float kShopPage = -100;
-// The strips' local y per sub-page.
-inline constexpr float kStripStep = 100;
-inline constexpr float kResourcesStrip = 200;  // "ShopMenu": the shop's resources
 
 // Far enough along an axis that nothing of it shows.
 inline constexpr float kOutOfView = 10000;

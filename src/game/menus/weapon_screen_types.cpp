@@ -33,7 +33,7 @@ void registerWeaponScreenTypes() {
         .field("weapNum", &itemShopWeapon::weapNum)
         .field("sdwWeapon", &itemShopWeapon::sdwWeapon)
         .op("BuyItem", &itemShopWeapon::BuyItem)
-        .looksUp({"_WeaponCollector", "ShopMenu", "Menu"});
+        .looksUp({"_WeaponCollector", "ShopMenu", "Menu", "resourcesPage"});
   });
   t.add<weaponUifiller>("weaponUifiller", [](engine::TypeBuilder<weaponUifiller>& b) {
     b.field("prefab", &weaponUifiller::prefab)
