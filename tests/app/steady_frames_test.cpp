@@ -1,15 +1,16 @@
 // A fight frame that makes no object and no component allocates nothing from
-// the heap: a five-fighter arena brawl (the hero on autoplay) counted by a
-// replaced global operator new over 1000 frames after the countdown. A hit
-// shows its damage number from a pool, so it makes nothing either; frames
-// that make something (a flame, a new weapon) may allocate. The test reports
-// how many there were and needs most frames, and most hits, to be steady.
-// Counting stops when the fight ends.
+// the heap: five-fighter arena brawls (the hero on autoplay, nobody able to
+// fall) counted by a replaced global operator new over 1000 frames after the
+// countdown. A hit shows its damage number from a pool, so it makes nothing
+// either; frames that make something (a flame, a freed weapon) may allocate.
+// The test reports how many there were and needs most frames, and most hits,
+// to be steady.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "engine/core/world.h"
 #include "game/fight/main_config.h"
@@ -51,19 +52,29 @@ float totalHp(engine::World& w) {
   return hp;
 }
 
-TEST(SteadyFrames, AllocateNothing) {
-  support::Harness h(5);
+// Every fighter of the brawl made too strong to fall: what is counted is the
+// fight's ordinary frames, the same many of them whatever the seed makes of
+// the fight (a fall, like the fight's end, takes objects apart and has a test
+// of its own below).
+void noneFalls(engine::World& w) {
+  for (const engine::ObjectRef& r : w.roots())
+    if (auto* s = r->get<game::Stats>()) s->maxHp = s->hp = 1e6f;
+}
+
+void steadyBrawl(uint64_t seed) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  support::Harness h(seed);
   game::ensureFirstStart(h.runtime().store(), h.world().random());
   ASSERT_TRUE(h.load("1multiplayer5"));
   engine::World& w = h.world();
   game::enableAutoplay(w, 9, h.catalog().loadTemplate(w, "fight/bot_pivot"));
+  w.frame(kStep);
+  noneFalls(w);
   for (int i = 0; i < kWarmUp; ++i) w.frame(kStep);
 
-  int steady = 0, counted = 0, hits = 0, steadyHits = 0;
+  int steady = 0, hits = 0, steadyHits = 0;
   long steadyAllocations = 0;
-  for (int i = 0; i < kFrames; ++i, ++counted) {
-    // The end of the fight writes the record and shows the panel: only a fight in progress counts.
-    if (game::MainConfig* config = game::findMainConfig(w); config && config->gameEnd) break;
+  for (int i = 0; i < kFrames; ++i) {
     const uint64_t made = w.creations();
     const float before = totalHp(w);
     allocations = 0;
@@ -78,14 +89,20 @@ TEST(SteadyFrames, AllocateNothing) {
     steadyAllocations += allocations;
     if (allocations > 0) ADD_FAILURE() << "frame " << i << " allocated " << allocations << " times";
   }
+  const game::MainConfig* config = game::findMainConfig(w);
+  ASSERT_TRUE(config && config->deathNum == 0 && !config->gameEnd) << "a fighter fell";
   EXPECT_EQ(steadyAllocations, 0);
-  EXPECT_GT(counted, kFrames / 4) << "the fight ended too soon to tell";
-  EXPECT_GT(steady, counted / 2) << "too few steady frames to tell";
+  EXPECT_GT(steady, kFrames / 2) << "too few steady frames to tell";
   // A hit's damage number comes from the pool: most hits make nothing at all
-  // (a hit that sets a fighter burning adds its flame).
-  EXPECT_GT(hits, 3) << "too few hits to tell";
+  // (a hit that sets a fighter burning adds its flame, a disarm frees a weapon).
+  EXPECT_GT(hits, 5) << "too few hits to tell";
   EXPECT_GE(steadyHits * 2, hits) << steadyHits << " of " << hits << " hits made nothing";
-  std::printf("%d of %d frames steady, %d of %d hits\n", steady, counted, steadyHits, hits);
+  std::printf("seed %lu: %d of %d frames steady, %d of %d hits\n", static_cast<unsigned long>(seed),
+              steady, kFrames, steadyHits, hits);
+}
+
+TEST(SteadyFrames, AllocateNothing) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) steadyBrawl(seed);
 }
 
 // The end panel was copied, hidden, as the fight started: the frame that ends
