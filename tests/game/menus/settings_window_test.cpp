@@ -166,4 +166,37 @@ TEST_F(SettingsTest, EscAnsweringAKeyButtonAsksNothing) {
   EXPECT_TRUE(h.world().tryFind("settingsWindow"));
 }
 
+// Over a paused fight the window is modal: the pause menu's buttons under it
+// answer nothing, Esc closes the window first and leaves the game paused, and
+// the next Esc resumes.
+TEST(PauseSettings, ModalOverThePauseMenuAndEscClosesItFirst) {
+  support::Harness h(menu_testing::quietAds());
+  game::ensureFirstStart(h.runtime().store(), h.world().random());
+  ASSERT_TRUE(h.load("TrainingRoom"));
+  h.step(5);
+  auto esc = [&] {
+    h.input().injectKey(SDL_SCANCODE_ESCAPE, true);
+    h.step(1);
+    h.input().injectKey(SDL_SCANCODE_ESCAPE, false);
+    h.step(1);
+  };
+  esc();
+  ASSERT_EQ(h.world().timeScale(), 0);
+  h.tap("b_settings");
+  h.step(2);
+  ASSERT_TRUE(h.world().tryFind("settingsWindow"));
+  for (const char* under : {"b_play", "b_restart", "b_exit"}) {
+    h.tap(*h.find("pauseMenu").descendant(under));
+    h.step(2);
+    EXPECT_TRUE(h.world().tryFind("settingsWindow")) << under;
+    EXPECT_EQ(h.world().timeScale(), 0) << under;
+    EXPECT_EQ(h.world().sceneName(), "TrainingRoom") << under;
+  }
+  esc();
+  EXPECT_FALSE(h.world().tryFind("settingsWindow"));
+  EXPECT_EQ(h.world().timeScale(), 0);
+  esc();
+  EXPECT_EQ(h.world().timeScale(), 1);
+}
+
 }  // namespace
