@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/full_screen.h"
 #include "engine/input/input.h"
 
 namespace app {
@@ -31,7 +32,6 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
     std::fprintf(stderr, "tetherfight: %s: cannot read the controller mappings: %s\n",
                  mappingsFile.c_str(), SDL_GetError());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Tetherfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.windowWidth, settings.windowHeight, flags);
   if (!window_) {
@@ -39,12 +39,14 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  // Opened at its windowed size first, so that leaving full screen returns to it.
+  if (settings.fullscreen) setFullscreen(window_, true);
   return true;
 }
 
 void SdlSession::rememberWindow(Settings& settings) const {
   if (!window_) return;
-  settings.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  settings.fullscreen = isFullscreen(window_);
   if (settings.fullscreen) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);

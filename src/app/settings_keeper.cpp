@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/full_screen.h"
 #include "app/runtime.h"
 #include "app/sdl_session.h"
 #include "engine/audio/audio_source.h"
@@ -18,8 +19,7 @@ SettingsKeeper::SettingsKeeper(Runtime& runtime, SDL_Window* window, Settings se
   runtime_.input().setBindings(keyBindings(now_));
   runtime_.audio().setEffectsVolume(now_.effectsVolume);
   runtime_.audio().setMusicVolume(now_.musicVolume);
-  const bool full = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-  runtime_.platform().setFullscreen(window_ ? full : now_.fullscreen);
+  runtime_.platform().setFullscreen(window_ ? isFullscreen(window_) : now_.fullscreen);
   runtime_.platform().setSetting("palette", now_.palette);
   runtime_.platform().setSetting("interfaceScale", std::to_string(now_.interfaceScale));
 }
@@ -31,11 +31,8 @@ void SettingsKeeper::toggleFullscreen() {
 
 void SettingsKeeper::setFullscreen(bool on) {
   if (!window_) return;
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Without a window manager the switch may be refused: the switch shows
-  // what the window really is.
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  runtime_.platform().setFullscreen(full);
+  // A refused switch leaves the settings' switch showing what the window is.
+  runtime_.platform().setFullscreen(app::setFullscreen(window_, on));
 }
 
 void SettingsKeeper::afterFrame() {
