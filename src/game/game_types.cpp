@@ -1,10 +1,7 @@
 #include "game/game_types.h"
 
 #include "game/chests/chest_types.h"
-#include "game/fight/fighter_types.h"
-#include "game/fight/match_types.h"
-#include "game/fight/presentation_types.h"
-#include "game/fight/weapon_types.h"
+#include "game/fight/fight_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_helper_types.h"
@@ -25,11 +22,8 @@ void registerGameTypes() {
   registerProgressRewardTypes();
   registerChestTypes();
   registerHostTypes();
-  registerPresentationTypes();
-  registerFighterTypes();
-  registerMatchTypes();
+  registerFightTypes();
   registerWidgetTypes();
-  registerWeaponTypes();
   registerOpponentTypes();
   registerTutorialTypes();
 }

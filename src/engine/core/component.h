@@ -12,6 +12,10 @@ class Object;
 class World;
 struct TypeInfo;
 struct Collision;
+// Each type's static describe(TypeBuilder<T>&) tells the registry its fields
+// and operations, beside the class.
+template <class T>
+class TypeBuilder;
 
 class Component {
  public:

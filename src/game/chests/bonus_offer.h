@@ -5,11 +5,6 @@
 // the camera, and its close buttons bring the victory panel back.
 #include "game/fight/fight_hooks.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 // The bonus-weapon chest, on the levels whose controller names this dialog.

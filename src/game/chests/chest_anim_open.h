@@ -4,11 +4,6 @@
 // shows, and the chest picture slides away.
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 // What a chest holds; the creator of the window sets it.

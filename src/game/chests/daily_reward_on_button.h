@@ -8,11 +8,6 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class dailyRewardOnButton : public engine::Component {

@@ -4,11 +4,6 @@
 // lays it beside the hero, for this fight only.
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class rewardWeaponInGame : public engine::Component {

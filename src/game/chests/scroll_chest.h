@@ -4,11 +4,6 @@
 // "b_receiveScroll" asks for the video that pays the scroll.
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class ChestAnimScrollInGame : public engine::Component {

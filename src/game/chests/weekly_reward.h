@@ -6,11 +6,6 @@
 // takes no step, and the next day opens on day 1.
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class weeklyReward : public engine::Component {

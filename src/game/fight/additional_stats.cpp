@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/fight/weapon_main.h"
@@ -43,6 +44,10 @@ void AdditionalStats::apply() {
   stats.chanceDisarm += field(kDisarmChanceField);
   body.setDrag(std::max(body.drag() + field(kDragField) / 1000, kMinDrag));
   body.setMass(body.mass() + field(kMassField) / 10);
+}
+
+void AdditionalStats::describe(engine::TypeBuilder<AdditionalStats>& b) {
+  b.field("weapon", &AdditionalStats::weapon).field("timer", &AdditionalStats::timer);
 }
 
 }  // namespace game

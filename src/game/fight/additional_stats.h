@@ -12,6 +12,9 @@ namespace game {
 
 class AdditionalStats : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<AdditionalStats>& b);
+
   std::string weapon;  // first the equipped item's key, then its record
   float timer = 0;
 

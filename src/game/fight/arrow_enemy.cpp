@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -39,6 +40,11 @@ void arrowEnemy::update() {
     pointAt(self, bot->position().xy());
   else
     self.setPosition(kParked);
+}
+
+void arrowEnemy::describe(engine::TypeBuilder<arrowEnemy>& b) {
+  b.looksUp({"HERO"});
+  b.field("parentBot", &arrowEnemy::parentBot).field("Hero", &arrowEnemy::Hero);
 }
 
 }  // namespace game

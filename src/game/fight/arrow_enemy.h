@@ -9,6 +9,9 @@ namespace game {
 
 class arrowEnemy : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<arrowEnemy>& b);
+
   engine::ObjectRef parentBot;
   engine::ObjectRef Hero;
 

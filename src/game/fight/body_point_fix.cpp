@@ -1,5 +1,6 @@
 #include "game/fight/body_point_fix.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -19,6 +20,10 @@ void bodyPointFix::update() {
   const auto* body = self.get<engine::Rigidbody2D>();
   if (body && body->bodyType() == "dynamic" && engine::distance(at.xy(), target) <= kDrift) return;
   self.setPosition({target.x, target.y, at.z});
+}
+
+void bodyPointFix::describe(engine::TypeBuilder<bodyPointFix>& b) {
+  b.field("pivot", &bodyPointFix::pivot);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class bodyPointFix : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<bodyPointFix>& b);
+
   engine::ObjectRef pivot;
 
   void update() override;

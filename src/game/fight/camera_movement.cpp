@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -38,6 +39,15 @@ void CameraMovement::lateUpdate() {
 
 void CameraMovement::FieldView(float) {
   view = kDefaultView;
+}
+
+void CameraMovement::describe(engine::TypeBuilder<CameraMovement>& b) {
+  using C = CameraMovement;
+  b.field("speed", &C::speed).field("posCorrection", &C::posCorrection);
+  b.field("hero", &C::hero).field("view", &C::view);
+  b.field("minY", &C::minY).field("maxY", &C::maxY);
+  b.field("minX", &C::minX).field("maxX", &C::maxX);
+  b.op("FieldView", &C::FieldView);
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 class CameraMovement : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<CameraMovement>& b);
+
   float speed = 0;
   engine::Vec3 posCorrection;
   engine::ObjectRef hero;

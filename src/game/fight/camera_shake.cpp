@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/camera_lookup.h"
 
@@ -33,6 +34,12 @@ void shakeMainCamera(engine::World& world, float strange) {
   engine::Object* cam = mainCameraObject(world);
   if (!cam) return;
   if (auto* shake = cam->get<CameraShake>()) shake->ShakeCamera(strange);
+}
+
+void CameraShake::describe(engine::TypeBuilder<CameraShake>& b) {
+  b.field("shakeStrange", &CameraShake::shakeStrange).field("side", &CameraShake::side);
+  b.field("timer", &CameraShake::timer);
+  b.op("ShakeCamera", &CameraShake::ShakeCamera);
 }
 
 }  // namespace game

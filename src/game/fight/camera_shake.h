@@ -6,6 +6,9 @@ namespace game {
 
 class CameraShake : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<CameraShake>& b);
+
   float shakeStrange = 0;
   int side = 0;
   float timer = 0;

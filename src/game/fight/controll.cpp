@@ -1,6 +1,7 @@
 #include "game/fight/controll.h"
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -188,6 +189,18 @@ void Controll::ReleaseWeapon() {
   weapon = {};
   if (bot) return;
   if (engine::Object* button = ButtonReleaseWeap.get()) button->setActive(false);
+}
+
+void Controll::describe(engine::TypeBuilder<Controll>& b) {
+  b.looksUp({"_SkinCollector"});
+  using C = Controll;
+  b.field("limitVelocity", &C::limitVelocity).field("speed", &C::speed);
+  b.field("weapon", &C::weapon).field("stun", &C::stun).field("massLow", &C::massLow);
+  b.field("bashEffect", &C::bashEffect).field("startFight", &C::startFight);
+  b.field("bot", &C::bot).field("ButtonReleaseWeap", &C::ButtonReleaseWeap);
+  b.op("SetSkin", &C::SetSkin).op("SetCharStats", &C::SetCharStats);
+  b.op("StartFight", &C::StartFight).op("SetWeapon", &C::SetWeapon);
+  b.op("ReleaseWeapon", &C::ReleaseWeapon);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 class Controll : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<Controll>& b);
+
   float limitVelocity = 0;
   float speed = 10;
   engine::ObjectRef weapon;

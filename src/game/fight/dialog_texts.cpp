@@ -1,5 +1,6 @@
 #include "game/fight/dialog_texts.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/fight/main_config.h"
@@ -26,6 +27,15 @@ void dialogTexts::update() {
     }
   }
   timer += w.time().realDeltaTime;
+}
+
+void dialogTexts::describe(engine::TypeBuilder<dialogTexts>& b) {
+  b.looksUp({"_MainConfig"});
+  using D = dialogTexts;
+  b.field("dialogText", &D::dialogText).field("nextObject", &D::nextObject);
+  b.field("falseActive", &D::falseActive).field("alwaysOn", &D::alwaysOn);
+  b.field("finishStage", &D::finishStage).field("eng", &D::eng).field("rus", &D::rus);
+  b.field("timer", &D::timer);
 }
 
 }  // namespace game

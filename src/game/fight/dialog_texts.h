@@ -12,6 +12,9 @@ namespace game {
 
 class dialogTexts : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<dialogTexts>& b);
+
   engine::ObjectRef dialogText;
   engine::ObjectRef nextObject;
   bool falseActive = false;

@@ -1,5 +1,6 @@
 #include "game/fight/dmg_text_effect.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/fight/number_pool.h"
@@ -58,6 +59,12 @@ void dmgTextEffect::update() {
     }
   }
   o.setLocalScale({s, s, s});
+}
+
+void dmgTextEffect::describe(engine::TypeBuilder<dmgTextEffect>& b) {
+  using D = dmgTextEffect;
+  b.field("timer", &D::timer).field("speed", &D::speed).field("start_x", &D::start_x);
+  b.field("step", &D::step).field("timer2", &D::timer2);
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 class dmgTextEffect : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<dmgTextEffect>& b);
+
   float timer = 0;
   float speed = 1.5f;
   float start_x = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -68,6 +69,11 @@ void EdgeArrows::lateUpdate() {
   }
   for (size_t i = used; i < arrows_.size(); ++i)
     if (engine::Object* a = arrows_[i].get()) a->setPosition(kParked);
+}
+
+void EdgeArrows::describe(engine::TypeBuilder<EdgeArrows>& b) {
+  b.field("arrowTemplate", &EdgeArrows::arrowTemplate).field("margin", &EdgeArrows::margin);
+  b.field("bottomClear", &EdgeArrows::bottomClear);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ namespace game {
 
 class EdgeArrows : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<EdgeArrows>& b);
+
   engine::ObjectRef arrowTemplate;  // set in the scene; the art points along +x
   float margin = 0.7f;              // world units from the view's edge
   float bottomClear = 3.6f;         // world units kept free above the bottom edge

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/fight/main_config.h"
@@ -45,6 +46,15 @@ void fightCountdown::update() {
     label->setActive(false);
     setEnabled(false);
   }
+}
+
+void fightCountdown::describe(engine::TypeBuilder<fightCountdown>& b) {
+  using C = fightCountdown;
+  b.field("label", &C::label)
+      .field("stepSeconds", &C::stepSeconds)
+      .field("fightSeconds", &C::fightSeconds)
+      .field("timer", &C::timer)
+      .field("fired", &C::fired);
 }
 
 }  // namespace game

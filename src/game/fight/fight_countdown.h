@@ -8,6 +8,9 @@ namespace game {
 
 class fightCountdown : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<fightCountdown>& b);
+
   engine::ObjectRef label;    // carries the TextLabel
   float stepSeconds = 0.6f;   // each of "3", "2", "1"
   float fightSeconds = 0.8f;  // "FIGHT!" stays this long, then the label hides

@@ -1,5 +1,6 @@
 #include "game/fight/fire_damage.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/stats.h"
 
@@ -32,6 +33,10 @@ void fireDamage::update() {
   if (!stats) return world().destroy(*this);
   stats->DoDamage(dmg, 0);
   dmg /= 2;
+}
+
+void fireDamage::describe(engine::TypeBuilder<fireDamage>& b) {
+  b.field("timer", &fireDamage::timer).field("dmg", &fireDamage::dmg);
 }
 
 }  // namespace game

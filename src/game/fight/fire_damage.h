@@ -8,6 +8,9 @@ namespace game {
 
 class fireDamage : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<fireDamage>& b);
+
   float timer = 0;
   float dmg = 0;  // the next tick; set by the striking weapon right after attaching
 

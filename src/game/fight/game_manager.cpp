@@ -1,6 +1,7 @@
 #include "game/fight/game_manager.h"
 
 #include "engine/core/math.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/profile/keys.h"
 
@@ -26,6 +27,12 @@ void GameManager::update() {
   w.store().setInt(keys::kBigTimer, engine::saturatedInt(total_));
   lastSave_ = total_;
   bigGameTimerTemp = bigGameTimer;
+}
+
+void GameManager::describe(engine::TypeBuilder<GameManager>& b) {
+  using G = GameManager;
+  b.field("bigGameTimer", &G::bigGameTimer).field("bigGameTimerTemp", &G::bigGameTimerTemp);
+  b.field("rateItDelay", &G::rateItDelay);
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class GameManager : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<GameManager>& b);
+
   float bigGameTimer = 0;
   float bigGameTimerTemp = 0;  // bigGameTimer at the last save
   float rateItDelay = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/widgets/palette.h"
@@ -45,6 +46,14 @@ void lerpVector3::update() {
   engine::Vec3 to = mainHpBar->localScale();
   float t = std::clamp(kTrailRate * world().deltaTime(), 0.0f, 1.0f);
   o.setLocalScale(from + (to - from) * t);
+}
+
+void hpBar::describe(engine::TypeBuilder<hpBar>& b) {
+  b.field("hpbar", &hpBar::hpbar).field("parnt", &hpBar::parnt);
+}
+
+void lerpVector3::describe(engine::TypeBuilder<lerpVector3>& b) {
+  b.field("mainHpBar", &lerpVector3::mainHpBar);
 }
 
 }  // namespace game

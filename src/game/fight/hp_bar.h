@@ -9,6 +9,9 @@ namespace game {
 
 class hpBar : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<hpBar>& b);
+
   engine::ObjectRef hpbar;  // the bar sprite object, scaled on x by Stats
   engine::ObjectRef parnt;  // the main body followed
 
@@ -19,6 +22,9 @@ class hpBar : public engine::Component {
 // The trailing second bar: its scale lags behind mainHpBar's, showing recent damage.
 class lerpVector3 : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<lerpVector3>& b);
+
   engine::ObjectRef mainHpBar;
 
   void update() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/fight/camera_lookup.h"
@@ -21,6 +22,11 @@ void levelTextNum::start() {
   std::string caption = "LEVEL " + w.store().getString(keys::kStoryLevel);
   for (const engine::ObjectRef& label : {texts, texts1, texts2})
     label->require<engine::TextLabel>().text = caption;
+}
+
+void levelTextNum::describe(engine::TypeBuilder<levelTextNum>& b) {
+  b.field("texts", &levelTextNum::texts).field("texts1", &levelTextNum::texts1);
+  b.field("texts2", &levelTextNum::texts2);
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class levelTextNum : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<levelTextNum>& b);
+
   engine::ObjectRef texts;
   engine::ObjectRef texts1;
   engine::ObjectRef texts2;

@@ -6,6 +6,9 @@ namespace game {
 
 class lineRenderPivots : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<lineRenderPivots>& b);
+
   engine::ObjectRef a;
   engine::ObjectRef b;
 

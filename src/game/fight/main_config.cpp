@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas_button.h"
@@ -280,6 +281,33 @@ MainConfig* findMainConfig(engine::World& world) {
 
 MainConfig& requireMainConfig(engine::World& world) {
   return world.find("_MainConfig")->require<MainConfig>();
+}
+
+void MainConfig::describe(engine::TypeBuilder<MainConfig>& b) {
+  using M = MainConfig;
+  b.looksUp({"Canvas", "Joystick", "pauseMenu", "t_onlineUnlocked", "HERO"});
+  b.mayLoad({"MainMenu", "18", "19", "20", "21", "22"});
+  b.field("StoryMode", &M::StoryMode)
+      .field("multiplayerMode", &M::multiplayerMode)
+      .field("survival", &M::survival)
+      .field("players", &M::players)
+      .field("startFight", &M::startFight)
+      .field("deathNum", &M::deathNum)
+      .field("deathForWin", &M::deathForWin)
+      .field("victoryMainPrefab", &M::victoryMainPrefab)
+      .field("defeatMainPrefab", &M::defeatMainPrefab)
+      .field("gameEnd", &M::gameEnd)
+      .field("joy", &M::joy)
+      .field("releaseButton", &M::releaseButton)
+      .field("levelTime", &M::levelTime)
+      .field("Canvas", &M::Canvas)
+      .field("t_death", &M::t_death)
+      .field("tempWin", &M::tempWin)
+      .field("timerNextLevel", &M::timerNextLevel)
+      .op("StartFight", &M::StartFight)
+      .op("Victory", &M::Victory)
+      .op("Defeat", &M::Defeat)
+      .op("PauseStart", &M::PauseStart);
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 class MainConfig : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<MainConfig>& b);
+
   bool StoryMode = false;
   bool multiplayerMode = false;
   bool survival = false;

@@ -1,5 +1,6 @@
 #include "game/fight/number_pool.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/fight/dmg_text_effect.h"
@@ -55,6 +56,10 @@ engine::Object& showNumber(engine::Object& source, engine::Vec3 at, float rotati
   engine::Object& number = *source.world().instantiate(source.ref(), at, rotation);
   number.require<dmgTextEffect>().setEnabled(true);
   return number;
+}
+
+void NumberPool::describe(engine::TypeBuilder<NumberPool>& b) {
+  b.field("size", &NumberPool::size).field("copy", &NumberPool::copy);
 }
 
 }  // namespace game

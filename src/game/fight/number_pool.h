@@ -13,6 +13,9 @@ namespace game {
 
 class NumberPool : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<NumberPool>& b);
+
   int size = 12;
   bool copy = false;  // set on the pool's own copies, which make none
 

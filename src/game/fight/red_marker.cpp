@@ -1,5 +1,6 @@
 #include "game/fight/red_marker.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -27,6 +28,15 @@ void onRedMarker::start() {
 
 void onRedMarker::update() {
   if (prn.empty()) world().destroy(object().ref());
+}
+
+void redMarker::describe(engine::TypeBuilder<redMarker>& b) {
+  b.field("timer", &redMarker::timer).field("objects", &redMarker::objects);
+  b.field("nullNum", &redMarker::nullNum).field("gift", &redMarker::gift);
+}
+
+void onRedMarker::describe(engine::TypeBuilder<onRedMarker>& b) {
+  b.field("prn", &onRedMarker::prn);
 }
 
 }  // namespace game

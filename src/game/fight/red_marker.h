@@ -11,6 +11,9 @@ namespace game {
 
 class redMarker : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<redMarker>& b);
+
   float timer = 0;
   std::vector<engine::ObjectRef> objects;
   int nullNum = 0;  // watched objects already destroyed
@@ -21,6 +24,9 @@ class redMarker : public engine::Component {
 
 class onRedMarker : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<onRedMarker>& b);
+
   engine::ObjectRef prn;
 
   void start() override;

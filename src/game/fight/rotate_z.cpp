@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -40,6 +41,12 @@ void rotatePingPongZ::update() {
   }
   engine::Object& o = object();
   o.setLocalRotation(o.localRotation() + turn);
+}
+
+void rotatePingPongZ::describe(engine::TypeBuilder<rotatePingPongZ>& b) {
+  using R = rotatePingPongZ;
+  b.field("maxTime", &R::maxTime).field("speed", &R::speed).field("timer", &R::timer);
+  b.field("timer2", &R::timer2).field("side", &R::side);
 }
 
 }  // namespace game

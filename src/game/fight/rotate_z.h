@@ -13,6 +13,9 @@ class rotateZ : public engine::Component {
 
 class rotatePingPongZ : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<rotatePingPongZ>& b);
+
   float maxTime = 1;
   float speed = 1;
   float timer = 0;

@@ -10,6 +10,9 @@ namespace game {
 
 class SkinCollector : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SkinCollector>& b);
+
   std::vector<int> skinPrice;
   std::vector<engine::ArtId> head;
   std::vector<engine::ArtId> body;

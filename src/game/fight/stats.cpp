@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -196,6 +197,19 @@ void Stats::DisarmCharacter() {
 
 void Stats::showBar() {
   if (engine::Object* bar = hpBar.get()) bar->setLocalScale({hp * coefHp, 1, 1});
+}
+
+void Stats::describe(engine::TypeBuilder<Stats>& b) {
+  b.looksUp({"effectRevive", "restoreHp", "reviveHero"});
+  using S = Stats;
+  b.field("maxHp", &S::maxHp).field("hp", &S::hp).field("stunResist", &S::stunResist);
+  b.field("chanceRevive", &S::chanceRevive).field("regenHp", &S::regenHp);
+  b.field("playerHero", &S::playerHero).field("curPlayer", &S::curPlayer);
+  b.field("hpBar", &S::hpBar).field("coefHp", &S::coefHp).field("timerRegen", &S::timerRegen);
+  b.field("chanceRev", &S::chanceRev).field("sendMetr", &S::sendMetr);
+  b.op("RestoreHp", &S::RestoreHp).op("Revive", &S::Revive).op("StartDeath", &S::StartDeath);
+  b.op("SetHpBar", &S::SetHpBar).op("SetHpMax", &S::SetHpMax).op("SetMaxHp", &S::SetMaxHp);
+  b.op("DisarmCharacter", &S::DisarmCharacter);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class Stats : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<Stats>& b);
+
   float maxHp = 100;
   float hp = 100;
   float stunResist = 0;

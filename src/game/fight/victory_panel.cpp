@@ -1,5 +1,6 @@
 #include "game/fight/victory_panel.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/match_services.h"
@@ -56,6 +57,18 @@ void victoryMainPrefab::update() {
     resurcesContain->setActive(true);
     step = 3;
   }
+}
+
+void victoryMainPrefab::describe(engine::TypeBuilder<victoryMainPrefab>& b) {
+  using V = victoryMainPrefab;
+  b.field("resurces", &V::resurces)
+      .field("resurcesBg", &V::resurcesBg)
+      .field("resurcesContain", &V::resurcesContain)
+      .field("textVictory", &V::textVictory)
+      .field("defeat", &V::defeat)
+      .field("timer", &V::timer)
+      .field("timer2", &V::timer2)
+      .field("step", &V::step);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class victoryMainPrefab : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<victoryMainPrefab>& b);
+
   engine::ObjectRef resurces;
   engine::ObjectRef resurcesBg;
   engine::ObjectRef resurcesContain;

@@ -1,5 +1,6 @@
 #include "game/fight/weapon_arrow.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "game/fight/camera_lookup.h"
@@ -22,6 +23,10 @@ void weaponArrow::update() {
   if (!joint || !joint->enabled()) return;
   tellLesson(world());
   world().destroy(object().ref());
+}
+
+void weaponArrow::describe(engine::TypeBuilder<weaponArrow>& b) {
+  b.field("weapon", &weaponArrow::weapon);
 }
 
 }  // namespace game

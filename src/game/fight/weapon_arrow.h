@@ -8,6 +8,9 @@ namespace game {
 
 class weaponArrow : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<weaponArrow>& b);
+
   engine::ObjectRef weapon;
 
   void update() override;

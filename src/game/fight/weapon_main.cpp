@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/collision.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/line_renderer.h"
@@ -244,6 +245,23 @@ void WeaponMain::playSound(size_t which) {
 
 engine::Vec2 WeaponMain::velocity() const {
   return object().require<engine::Rigidbody2D>().velocity();
+}
+
+void WeaponMain::describe(engine::TypeBuilder<WeaponMain>& b) {
+  b.looksUp({"dmgText", "flameEffect", "fireWeapon", "electicWeapon", "sunWeapon"});
+  using W = WeaponMain;
+  b.field("weaponName", &W::weaponName).field("damage", &W::damage);
+  b.field("chanceDisarm", &W::chanceDisarm).field("chanceCrit", &W::chanceCrit);
+  b.field("critDamage", &W::critDamage).field("stunCoeficient", &W::stunCoeficient);
+  b.field("lifeSteal", &W::lifeSteal).field("backDamage", &W::backDamage);
+  b.field("fireDamage", &W::fireDamage).field("player", &W::player);
+  b.field("lastPlayer", &W::lastPlayer).field("hitEffect", &W::hitEffect);
+  b.field("playerHero", &W::playerHero).field("freeWeapon", &W::freeWeapon);
+  b.field("dmgText", &W::dmgText).field("timerDamage", &W::timerDamage);
+  b.field("timerLastPlayer", &W::timerLastPlayer).field("timerHitEffect", &W::timerHitEffect);
+  b.field("timerEffectApply", &W::timerEffectApply);
+  b.op("SetPlayer", &W::SetPlayer).op("StartEffect", &W::StartEffect);
+  b.op("StopEffect", &W::StopEffect);
 }
 
 }  // namespace game

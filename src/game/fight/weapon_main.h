@@ -12,6 +12,9 @@ namespace game {
 
 class WeaponMain : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<WeaponMain>& b);
+
   std::string weaponName;
   float damage = 10;
   float chanceDisarm = 0;  // percent

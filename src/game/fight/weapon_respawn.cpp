@@ -1,5 +1,6 @@
 #include "game/fight/weapon_respawn.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/additional_stats.h"
 #include "game/profile/keys.h"
@@ -18,6 +19,12 @@ void weaponRespawn::start() {
   engine::ObjectRef copy = w.instantiate(source, object().position(), object().rotation());
   copy->add<AdditionalStats>();
   w.destroy(*this);
+}
+
+void weaponRespawn::describe(engine::TypeBuilder<weaponRespawn>& b) {
+  b.looksUp({"_WeaponCollector"});
+  b.field("weaponCollector", &weaponRespawn::weaponCollector)
+      .field("weapon", &weaponRespawn::weapon);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class weaponRespawn : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<weaponRespawn>& b);
+
   engine::ObjectRef weaponCollector;
   std::string weapon;  // the equipped item record
 

@@ -6,11 +6,6 @@
 
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class buttonAchivements : public engine::Component {

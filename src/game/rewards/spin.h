@@ -6,11 +6,6 @@
 // time in "spine" has come.
 #include "engine/core/component.h"
 
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 class Spin : public engine::Component {

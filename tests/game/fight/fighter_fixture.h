@@ -30,15 +30,12 @@
 #include "game/fight/camera_shake.h"
 #include "game/fight/controll.h"
 #include "game/fight/dmg_text_effect.h"
-#include "game/fight/fighter_types.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/main_config.h"
-#include "game/fight/match_types.h"
 #include "game/fight/on_weapon.h"
-#include "game/fight/presentation_types.h"
 #include "game/fight/skin_collector.h"
 #include "game/fight/stats.h"
 #include "game/fight/weapon_main.h"
-#include "game/fight/weapon_types.h"
 
 namespace fighter_testing {
 
@@ -93,10 +90,7 @@ struct FighterTest : ::testing::Test {
     engine::registerRenderTypes();
     engine::registerInputTypes();
     engine::registerAudioTypes();
-    game::registerFighterTypes();
-    game::registerMatchTypes();
-    game::registerPresentationTypes();
-    game::registerWeaponTypes();
+    game::registerFightTypes();
     engine::types().add<CallProbe>("CallProbe", [](engine::TypeBuilder<CallProbe>& b) {
       b.op("DoScript", &CallProbe::DoScript);
     });

@@ -23,11 +23,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
 #include "engine/store/memory_store.h"
-#include "game/fight/fighter_types.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/main_config.h"
-#include "game/fight/match_types.h"
-#include "game/fight/presentation_types.h"
-#include "game/fight/weapon_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/profile/weapon_collector.h"
@@ -55,10 +52,7 @@ inline void registerAll() {
   game::registerRewardTypes();
   game::registerMenuTypes();
   game::registerWidgetTypes();
-  game::registerPresentationTypes();
-  game::registerFighterTypes();
-  game::registerWeaponTypes();
-  game::registerMatchTypes();
+  game::registerFightTypes();
 }
 
 struct FightEnv {

@@ -23,14 +23,13 @@
 #include "game/fight/dialog_texts.h"
 #include "game/fight/dmg_text_effect.h"
 #include "game/fight/fight_hooks.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/game_manager.h"
 #include "game/fight/hp_bar.h"
 #include "game/fight/level_text_num.h"
 #include "game/fight/line_render_pivots.h"
 #include "game/fight/main_config.h"
-#include "game/fight/match_types.h"
 #include "game/fight/number_pool.h"
-#include "game/fight/presentation_types.h"
 #include "game/fight/red_marker.h"
 #include "game/fight/registered_component.h"
 #include "game/fight/rotate_z.h"
@@ -58,7 +57,7 @@ class Presentation : public ::testing::Test {
   Presentation() {
     engine::registerRenderTypes();
     engine::registerPhysicsTypes();
-    game::registerPresentationTypes();
+    game::registerFightTypes();
     engine::types().add<BarProbe>("PresentationBarProbe", [](engine::TypeBuilder<BarProbe>& b) {
       b.field("level", &BarProbe::level).op("SetHpBar", &BarProbe::SetHpBar);
     });
@@ -395,7 +394,7 @@ TEST_F(Presentation, ComponentsAreFoundByTheirRegisteredName) {
 class Caption : public Presentation {
  protected:
   Caption() {
-    game::registerMatchTypes();
+    game::registerFightTypes();
     config_ = &make("_MainConfig").add<game::MainConfig>();
     h_.store().setString(game::keys::kStoryLevel, "7");
     caption_ = &make("levelCaption", {3, 3});

@@ -21,11 +21,9 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_types.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fight/match_types.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/on_weapon.h"
-#include "game/fight/presentation_types.h"
 #include "game/fight/weapon_main.h"
-#include "game/fight/weapon_types.h"
 #include "game/profile/weapon_collector.h"
 #include "support/harness.h"
 
@@ -50,9 +48,7 @@ class Catalogue : public ::testing::Test {
     engine::registerRenderTypes();
     engine::registerAudioTypes();
     game::registerProfileTypes();
-    game::registerMatchTypes();
-    game::registerPresentationTypes();
-    game::registerWeaponTypes();
+    game::registerFightTypes();
     harness.world().addModule(physics);
     const nlohmann::json doc = {
         {"include", {"fight/weapons"}},

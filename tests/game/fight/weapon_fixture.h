@@ -10,11 +10,11 @@
 #include "engine/core/collision.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_effect.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/fighter_fixture.h"
 #include "game/fight/fire_damage.h"
 #include "game/fight/on_weapon.h"
 #include "game/fight/weapon_main.h"
-#include "game/fight/weapon_types.h"
 #include "game/profile/weapon_collector.h"
 
 namespace weapon_testing {
@@ -37,7 +37,7 @@ inline constexpr const char* kEffectNames[] = {"flameEffect", "fireWeapon", "ele
 
 struct WeaponTest : FighterTest {
   WeaponTest() {
-    game::registerWeaponTypes();
+    game::registerFightTypes();
     game::registerProfileTypes();
     number("dmgText");
     number("restoreHp");

@@ -21,13 +21,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/memory_store.h"
 #include "game/fight/controll.h"
-#include "game/fight/fighter_types.h"
+#include "game/fight/fight_types.h"
 #include "game/fight/main_config.h"
-#include "game/fight/match_types.h"
 #include "game/fight/skin_collector.h"
 #include "game/fight/stats.h"
 #include "game/fight/weapon_main.h"
-#include "game/fight/weapon_types.h"
 #include "game/opponents/bot_brain.h"
 #include "game/opponents/bot_move_pivot.h"
 #include "game/opponents/opponent_types.h"
@@ -75,9 +73,7 @@ struct OpponentTest : ::testing::Test {
   OpponentTest() {
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
-    game::registerFighterTypes();
-    game::registerMatchTypes();
-    game::registerWeaponTypes();
+    game::registerFightTypes();
     game::registerProfileTypes();
     game::registerOpponentTypes();
     world.addModule(physics);
