@@ -1,6 +1,8 @@
 #include "game/opponents/bot_brain.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -138,15 +140,49 @@ bool BOT::decide(const Controll& control) {
     const int drop = random.range(0, kDropDraws);
     rndDropHit = CanDropWeapon ? drop : kNoThrow;
   }
-  if (action >= kWander) {
-    FindTarget();
-    timerAction = random.range(kWanderMin, 0.5f * moveActionDelay);
-    const float x = random.range(-1.0f, 1.0f);
-    const float y = random.range(-1.0f, 1.0f);
-    const float k = random.range(kWanderStepMin, 1.0f);
-    wayPos = {k * x, k * y};
-  }
+  if (action >= kWander) wander();
   return true;
+}
+
+void BOT::wander() {
+  engine::Random& random = world().random();
+  FindTarget();
+  timerAction = random.range(kWanderMin, 0.5f * moveActionDelay);
+  const float x = random.range(-1.0f, 1.0f);
+  const float y = random.range(-1.0f, 1.0f);
+  const float k = random.range(kWanderStepMin, 1.0f);
+  wayPos = {k * x, k * y};
+}
+
+void BOT::sidestep(engine::Vec2 chase) {
+  engine::Random& random = world().random();
+  action = kWander;
+  FindTarget();
+  timerAction = random.range(kWanderMin, 0.5f * moveActionDelay);
+  const float side = random.range(0, 2) == 0 ? -1.0f : 1.0f;
+  const engine::Vec2 across{-chase.y * side, chase.x * side};
+  const float longer = std::max(std::abs(across.x), std::abs(across.y));
+  wayPos = longer > 0 ? across / longer : engine::Vec2{0, 1};
+}
+
+// A chase runs straight at the target, so a platform's end or a wall in the
+// way holds the body against it; at difficulty 10 every decision is another
+// chase, and the bot would press there for the rest of the fight.
+// Its own clock, not the decisions': a difficulty-10 attack lasts 0.5 to 1 s
+// and would often end before a check.
+bool BOT::chaseStalled() {
+  // Before the match starts and while stunned the body does not steer at all.
+  const Controll& control = object().require<Controll>();
+  if (!control.startFight || control.stun >= 0) {
+    chaseFrom_ = object().position();
+    return false;
+  }
+  chaseCheck_ -= world().deltaTime();
+  if (chaseCheck_ >= 0) return false;
+  chaseCheck_ = kStuckCheck;
+  const bool stalled = engine::distance(object().position(), chaseFrom_) < kStuckDistance;
+  chaseFrom_ = object().position();
+  return stalled;
 }
 
 // Wandering and fetching: a bot still near where it decided is taken to be
@@ -168,8 +204,16 @@ void BOT::attack() {
   const float reach = rndDropHit == 0 ? kThrowReach : kSwingReach;
   if (distance < reach) {
     if (!weaponToTarget()) return;
-  } else
+  } else {
     pivot().timer = kPivotHoldFacing;
+    // Held up out of reach: a short step across the chase takes the body
+    // round the obstacle, and the next decision chases again from there.
+    if (chaseStalled()) {
+      sidestep(wayPos);
+      moveAlongWay();
+      return;
+    }
+  }
   wayPos = (pivotMove->position() - object().position()).xy();
   MoveCharacter(wayPos);
 }

@@ -76,9 +76,18 @@ class BOT : public FighterBrain {
   bool decide(const Controll& control);
   void lookApartFromPlayer(Controll& control) const;
   void moveAlongWay();
+  // Retargets and heads a short way in a random direction (a wander decision).
+  void wander();
+  // A wander decision that heads across `chase`, to one side or the other.
+  void sidestep(engine::Vec2 chase);
+  // Checked every 0.7 s of chasing out of reach: true when the body got less
+  // than 1 m from where the last check found it.
+  bool chaseStalled();
   void attack();
   BotMovePivot& pivot() const;
 
+  engine::Vec3 chaseFrom_;   // where the last stall check of a chase found the body
+  float chaseCheck_ = 0.7f;  // s to the next one
   engine::ObjectRef mainConfig_;
   engine::ObjectRef pivotTemplate_;
 };

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/collider_2d.h"
 #include "game/opponents/direction_clamp.h"
 #include "game/opponents/opponent_fixture.h"
 
@@ -340,6 +342,31 @@ TEST_F(BotBrain, ThePivotFacesTheTargetOutOfReachAndSpinsInReach) {
   foe.root->setPosition({10, 0, 0});
   frames(50);
   EXPECT_LT(pivot.timer, 0) << "in reach the brain lets go and the pivot spins";
+}
+
+// A wall stands between a bot that only ever attacks and its target far
+// beyond: the chase holds the body against the wall, and without a way off
+// it the bot pressed there for the rest of the fight.
+TEST_F(BotBrain, AChaseHeldUpByAWallGetsOffItAndPastIt) {
+  match(10, [](Object& body) { body.add<engine::Collider2D>(); });
+  arm(bot);
+  bot.control().startFight = true;
+  Object& wall = *world.create("Wall");
+  wall.setPosition({2, 0, 0});
+  wall.add<engine::Collider2D>().size = {1, 4};
+  frames(60);
+  ASSERT_NEAR(bot.body->position().x, 1, 0.1f) << "the chase runs into the wall";
+
+  float farthestFromWall = 0;
+  bool past = false;
+  for (int i = 0; i < 20 * 60 && !past; ++i) {
+    frames();
+    const Vec3 at = bot.body->position();
+    farthestFromWall = std::max(farthestFromWall, engine::distance(at, Vec3{1, 0, 0}));
+    past = at.x > 3;
+  }
+  EXPECT_GT(farthestFromWall, 1.0f);
+  EXPECT_TRUE(past) << "the bot went round the wall toward its target";
 }
 
 TEST_F(BotBrain, AnAttackWhoseTargetFellTurnsToTheNearestOtherFighter) {
