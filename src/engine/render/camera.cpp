@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_pose.h"
 #include "engine/render/scene_walk.h"
@@ -42,6 +43,11 @@ Vec2 Camera::worldToScreen(Vec2 world, Vec2 screen) const {
 
 Vec2 Camera::screenToWorld(Vec2 screenPoint, Vec2 screen) const {
   return worldToScreen(screen).inverse().apply(screenPoint);
+}
+
+void Camera::describe(TypeBuilder<Camera>& b) {
+  b.field("size", &Camera::size).field("minWidth", &Camera::minWidth).field("main", &Camera::main);
+  b.field("background", &Camera::background);
 }
 
 }  // namespace engine

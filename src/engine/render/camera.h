@@ -17,6 +17,9 @@ inline constexpr Color kBackdrop{0.075f, 0.086f, 0.125f, 1};
 
 class Camera : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<Camera>& b);
+
   float size = 5;
   float minWidth = 0;  // world units always in view across; 0: no such limit
   bool main = false;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/errors.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/scene_walk.h"
 
@@ -97,6 +98,16 @@ const PlacedPart* partAt(const std::vector<PlacedPart>& parts, Vec2 screen) {
   for (auto it = parts.rbegin(); it != parts.rend(); ++it)
     if (it->part->catchesTouches() && it->rect.contains(screen)) return &*it;
   return nullptr;
+}
+
+void Canvas::describe(TypeBuilder<Canvas>& b) {
+  b.field("referenceWidth", &Canvas::referenceWidth);
+  b.field("referenceHeight", &Canvas::referenceHeight).field("order", &Canvas::order);
+}
+
+void CanvasElement::describe(TypeBuilder<CanvasElement>& b) {
+  b.field("anchor", &CanvasElement::anchor).field("offset", &CanvasElement::offset);
+  b.field("size", &CanvasElement::size);
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ struct CanvasRect {
 
 class Canvas : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<Canvas>& b);
+
   float referenceWidth = 1280;
   float referenceHeight = 720;
   int order = 0;  // between canvases: higher on top
@@ -44,6 +47,9 @@ class Canvas : public Component {
 
 class CanvasElement : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<CanvasElement>& b);
+
   std::string anchor = "center";  // topLeft top topRight left center right
                                   // bottomLeft bottom bottomRight stretch
   Vec2 offset;                    // from the anchor point, reference pixels, y up;

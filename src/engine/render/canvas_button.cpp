@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -25,6 +26,13 @@ bool CanvasButton::click() {
     ran = world().sendMessage(target, operation, v);
   });
   return ran;
+}
+
+void CanvasButton::describe(TypeBuilder<CanvasButton>& b) {
+  b.field("target", &CanvasButton::target).field("operation", &CanvasButton::operation);
+  b.field("argument", &CanvasButton::argument);
+  b.field("argumentKind", &CanvasButton::argumentKind);
+  b.field("interactable", &CanvasButton::interactable);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 
 class CanvasButton : public CanvasPart {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<CanvasButton>& b);
+
   ObjectRef target;
   std::string operation;
   std::string argument;

@@ -1,5 +1,6 @@
 #include "engine/render/canvas_image.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ Affine artToRect(const CanvasRect& r) {
 
 void CanvasImage::paint(Painter& painter, const CanvasRect& rect, float) {
   painter.art(art.id, artToRect(rect), color);
+}
+
+void CanvasImage::describe(TypeBuilder<CanvasImage>& b) {
+  b.field("art", &CanvasImage::art).field("color", &CanvasImage::color);
+  b.field("blocksTouches", &CanvasImage::blocksTouches);
 }
 
 }  // namespace engine

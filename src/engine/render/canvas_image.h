@@ -10,6 +10,9 @@ namespace engine {
 
 class CanvasImage : public CanvasPart {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<CanvasImage>& b);
+
   ArtId art;
   Color color;
   bool blocksTouches = false;  // a panel that keeps taps from the world below

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/type_registry.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
 #include "engine/render/translations.h"
@@ -32,6 +33,12 @@ void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {
   if (align == TextAlign::Right) at.x = rect.x + rect.w;
   int pixels = static_cast<int>(std::lround(size * scale));
   painter.text(Translations::shared().translate(text), {pixels, bold, align}, at, 0, color);
+}
+
+void CanvasText::describe(TypeBuilder<CanvasText>& b) {
+  b.field("text", &CanvasText::text).field("color", &CanvasText::color);
+  b.field("size", &CanvasText::size).field("alignment", &CanvasText::alignment);
+  b.field("bold", &CanvasText::bold);
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 
 class CanvasText : public CanvasPart {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<CanvasText>& b);
+
   std::string text;
   Color color;
   float size = 32;

@@ -1,6 +1,7 @@
 #include "engine/render/follow_pose.h"
 
 #include "engine/core/object.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ void FollowPose::lateUpdate() {
     const float before = t->bodyPose.previousRotation;
     self.bodyPose = {true, t->bodyPose.previousPosition + rotate(offset_, before), before + turn_};
   }
+}
+
+void FollowPose::describe(TypeBuilder<FollowPose>& b) {
+  b.field("target", &FollowPose::target);
 }
 
 }  // namespace engine

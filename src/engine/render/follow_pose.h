@@ -9,6 +9,9 @@ namespace engine {
 
 class FollowPose : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<FollowPose>& b);
+
   ObjectRef target;
 
   void start() override;

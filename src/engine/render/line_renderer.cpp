@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/render/draw_pose.h"
 #include "engine/render/painter.h"
 
@@ -39,6 +40,12 @@ void LineRenderer::draw(Painter& painter, const View& view) {
   Affine m =
       worldSpace ? view.worldToScreen : view.worldToScreen * drawTransform(object(), view.alpha);
   painter.line(scratch_, width, m, color);
+}
+
+void LineRenderer::describe(TypeBuilder<LineRenderer>& b) {
+  b.field("points", &LineRenderer::points).field("width", &LineRenderer::width);
+  b.field("color", &LineRenderer::color).field("order", &LineRenderer::order);
+  b.field("worldSpace", &LineRenderer::worldSpace).field("follow", &LineRenderer::follow);
 }
 
 }  // namespace engine

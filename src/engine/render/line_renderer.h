@@ -14,6 +14,9 @@ namespace engine {
 
 class LineRenderer : public Drawable {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<LineRenderer>& b);
+
   std::vector<float> points;
   float width = 0.1f;
   Color color;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/painter.h"
 
@@ -79,6 +80,17 @@ void ParticleEffect::draw(Painter& painter, const View& view) {
     else if (texture.id.empty())
       painter.disc({}, 0.5f, m, c);
   }
+}
+
+void ParticleEffect::describe(TypeBuilder<ParticleEffect>& b) {
+  using P = ParticleEffect;
+  b.field("burst", &P::burst).field("rate", &P::rate).field("duration", &P::duration);
+  b.field("lifetime", &P::lifetime).field("speed", &P::speed);
+  b.field("speedRandom", &P::speedRandom).field("spread", &P::spread);
+  b.field("size", &P::size).field("color", &P::color).field("texture", &P::texture);
+  b.field("gravity", &P::gravity).field("shrink", &P::shrink).field("fade", &P::fade);
+  b.field("playOnAwake", &P::playOnAwake).field("order", &P::order);
+  b.op("Play", &P::Play).op("Stop", &P::Stop).op("Emit", &P::Emit);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ namespace engine {
 
 class ParticleEffect : public Drawable {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<ParticleEffect>& b);
+
   int burst = 10;
   float rate = 0;
   float duration = 0;

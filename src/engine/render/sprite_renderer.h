@@ -8,6 +8,9 @@ namespace engine {
 
 class SpriteRenderer : public Drawable {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<SpriteRenderer>& b);
+
   ArtId art;
   Color color;
   int order = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
+#include "engine/core/type_registry.h"
 #include "engine/render/draw_pose.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
@@ -42,6 +43,12 @@ void TextLabel::draw(Painter& painter, const View& view) {
   float reach = static_cast<float>(pixels) * static_cast<float>(shown.size());
   if (!painter.onScreen(at, reach)) return;
   painter.text(shown, {pixels, bold, align()}, at, drawRotation(object(), view.alpha), color);
+}
+
+void TextLabel::describe(TypeBuilder<TextLabel>& b) {
+  b.field("text", &TextLabel::text).field("color", &TextLabel::color);
+  b.field("size", &TextLabel::size).field("alignment", &TextLabel::alignment);
+  b.field("bold", &TextLabel::bold).field("order", &TextLabel::order);
 }
 
 }  // namespace engine

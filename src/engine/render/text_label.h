@@ -13,6 +13,9 @@ namespace engine {
 
 class TextLabel : public Drawable {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<TextLabel>& b);
+
   std::string text;
   Color color;
   float size = 0.5f;
