@@ -1,5 +1,6 @@
 #include "game/widgets/button_click_effect.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -36,6 +37,12 @@ void ButtonClickEffect::update() {
 
 void ButtonClickEffect::setUniformScale(float s) {
   object().setLocalScale({s, s, s});
+}
+
+void ButtonClickEffect::describe(engine::TypeBuilder<ButtonClickEffect>& b) {
+  b.field("start_x", &ButtonClickEffect::start_x)
+      .field("speed", &ButtonClickEffect::speed)
+      .field("step", &ButtonClickEffect::step);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class ButtonClickEffect : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ButtonClickEffect>& b);
+
   float start_x = 1;   // the x scale at start, the size it settles at
   float speed = 1.5f;  // scale units per second
   int step = 0;        // 0 growing, 1 shrinking

@@ -1,5 +1,6 @@
 #include "game/widgets/button_zfix.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -23,6 +24,14 @@ void ButtonZfix::update() {
   object().setLocalScale({sc, sc, 1});
   if (step == 1 && sc < startSc) step = 0;
   if (step == 0 && sc > startSc * scale) step = 1;
+}
+
+void ButtonZfix::describe(engine::TypeBuilder<ButtonZfix>& b) {
+  b.field("scale", &ButtonZfix::scale)
+      .field("speed", &ButtonZfix::speed)
+      .field("sc", &ButtonZfix::sc)
+      .field("startSc", &ButtonZfix::startSc)
+      .field("step", &ButtonZfix::step);
 }
 
 }  // namespace game

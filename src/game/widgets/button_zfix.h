@@ -8,6 +8,9 @@ namespace game {
 
 class ButtonZfix : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ButtonZfix>& b);
+
   float scale = 0;    // peak factor; 0 means 1.2
   float speed = 0;    // scale units per second; 0 means 0.3
   float sc = 0;       // the current x and y scale

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
@@ -76,6 +77,16 @@ void DragScroll::lateUpdate() {
   for (const engine::ObjectRef& ref : clipSelf)
     if (engine::Object* o = ref.get())
       for (const auto& c : o->components()) c->setEnabled(inside(*o));
+}
+
+void DragScroll::describe(engine::TypeBuilder<DragScroll>& b) {
+  b.field("areaMin", &DragScroll::areaMin)
+      .field("areaMax", &DragScroll::areaMax)
+      .field("margin", &DragScroll::margin)
+      .field("wheelStep", &DragScroll::wheelStep)
+      .field("clipChildren", &DragScroll::clipChildren)
+      .field("clipSelf", &DragScroll::clipSelf)
+      .op("ScrollBy", &DragScroll::ScrollBy);
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@ namespace game {
 
 class DragScroll : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<DragScroll>& b);
+
   // The window, in the space of this object's parent (world units).
   engine::Vec2 areaMin{-1, -1};
   engine::Vec2 areaMax{1, 1};

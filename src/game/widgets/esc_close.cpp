@@ -1,5 +1,6 @@
 #include "game/widgets/esc_close.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -27,6 +28,10 @@ EscClose* EscClose::newest(engine::World& world) {
 
 bool EscClose::anyShown(engine::World& world) {
   return last(world, true) != nullptr;
+}
+
+void EscClose::describe(engine::TypeBuilder<EscClose>& b) {
+  b.field("button", &EscClose::button);
 }
 
 }  // namespace game

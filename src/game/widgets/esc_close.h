@@ -13,6 +13,9 @@ namespace game {
 
 class EscClose : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<EscClose>& b);
+
   engine::ObjectRef button;  // the window's close button; empty: destroy the window
 
   // The last active mark in the scene's order (a window opened later sits

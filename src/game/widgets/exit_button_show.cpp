@@ -1,5 +1,6 @@
 #include "game/widgets/exit_button_show.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -22,6 +23,10 @@ void ExitButtonShow::update() {
 void ExitButtonShow::shift(float distance) {
   engine::Object& o = object();
   o.setPosition(o.position() + engine::Vec3(o.right() * distance));
+}
+
+void ExitButtonShow::describe(engine::TypeBuilder<ExitButtonShow>& b) {
+  b.field("timer", &ExitButtonShow::timer);
 }
 
 }  // namespace game

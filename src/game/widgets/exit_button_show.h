@@ -8,6 +8,9 @@ namespace game {
 
 class ExitButtonShow : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ExitButtonShow>& b);
+
   float timer = 0;  // seconds of real time before the button shows
 
   void start() override;

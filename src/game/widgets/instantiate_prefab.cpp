@@ -1,5 +1,6 @@
 #include "game/widgets/instantiate_prefab.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -22,6 +23,12 @@ void InstantiatePrefab::update() {
   engine::Object& self = object();
   const engine::Vec3 at = followed->position();
   self.setPosition({at.x, at.y, self.position().z});
+}
+
+void InstantiatePrefab::describe(engine::TypeBuilder<InstantiatePrefab>& b) {
+  b.field("prefabs", &InstantiatePrefab::prefabs)
+      .field("obj", &InstantiatePrefab::obj)
+      .op("DoScript", &InstantiatePrefab::DoScript);
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class InstantiatePrefab : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<InstantiatePrefab>& b);
+
   engine::ObjectRef prefabs;  // the effect template
   engine::ObjectRef obj;      // the object followed
 

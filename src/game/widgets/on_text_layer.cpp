@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
+#include "engine/core/type_registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
@@ -21,6 +22,10 @@ void OnTextLayer::start() {
                                    "\": no text label or sprite to order");
   for (engine::TextLabel* l : labels) l->order = order;
   for (engine::SpriteRenderer* s : sprites) s->order = order;
+}
+
+void OnTextLayer::describe(engine::TypeBuilder<OnTextLayer>& b) {
+  b.field("Order", &OnTextLayer::Order);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -227,6 +228,14 @@ void SettingsOpener::update() {
   engine::Object* hit = engine::touchedObject(world());
   if (hit && hit->name() == "b_settings" && hit->compareTag("Button"))
     SettingsWindow::open(world(), window);
+}
+
+void SettingsWindow::describe(engine::TypeBuilder<SettingsWindow>& b) {
+  b.field("trackWidth", &SettingsWindow::trackWidth);
+}
+
+void SettingsOpener::describe(engine::TypeBuilder<SettingsOpener>& b) {
+  b.field("window", &SettingsOpener::window);
 }
 
 }  // namespace game

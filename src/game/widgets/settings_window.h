@@ -24,6 +24,9 @@ namespace game {
 
 class SettingsWindow : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SettingsWindow>& b);
+
   float trackWidth = 5;  // world units of a slider track
 
   // A copy of the window template on the main camera, in front of what the
@@ -55,6 +58,9 @@ class SettingsWindow : public engine::Component {
 // template.
 class SettingsOpener : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SettingsOpener>& b);
+
   engine::ObjectRef window;  // the window template
 
   void update() override;

@@ -1,5 +1,6 @@
 #include "game/widgets/text_online_unlocked.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -19,6 +20,10 @@ void textOnlineUnlocked::update() {
   if (timer <= kHoldSeconds) return;
   engine::Object& o = object();
   o.setLocalPosition(o.localPosition() + engine::Vec3(0, -kSlideSpeed * dt));
+}
+
+void textOnlineUnlocked::describe(engine::TypeBuilder<textOnlineUnlocked>& b) {
+  b.field("timer", &textOnlineUnlocked::timer);
 }
 
 }  // namespace game

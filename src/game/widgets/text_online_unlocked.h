@@ -7,6 +7,9 @@ namespace game {
 
 class textOnlineUnlocked : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<textOnlineUnlocked>& b);
+
   float timer = 0;
 
   void start() override;
