@@ -1,5 +1,6 @@
 #include "game/opponents/autoplay_pilot.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/main_config.h"
 #include "game/opponents/bot_brain.h"
@@ -33,6 +34,10 @@ void enableAutoplay(engine::World& world, int difficulty, engine::ObjectRef move
     pilot.Difficult = difficulty;
     pilot.movePivot = movePivot;
   });
+}
+
+void autoplayPilot::describe(engine::TypeBuilder<autoplayPilot>& b) {
+  b.field("Difficult", &autoplayPilot::Difficult).field("movePivot", &autoplayPilot::movePivot);
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@ namespace game {
 
 class autoplayPilot : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<autoplayPilot>& b);
+
   int Difficult = 10;
   // The steering-pivot template; when empty, the one a bot of the scene uses.
   engine::ObjectRef movePivot;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/fight/controll.h"
@@ -295,6 +296,23 @@ engine::Rigidbody2D& BOT::rb2D() const {
 
 BotMovePivot& BOT::pivot() const {
   return movePivot->require<BotMovePivot>();
+}
+
+void BOT::describe(engine::TypeBuilder<BOT>& b) {
+  b.looksUp({"_MainConfig"});
+  b.field("Difficult", &BOT::Difficult).field("movePivot", &BOT::movePivot);
+  b.field("CanDropWeapon", &BOT::CanDropWeapon).field("targetPlayer", &BOT::targetPlayer);
+  b.field("pivotMove", &BOT::pivotMove).field("skinNum", &BOT::skinNum);
+  b.field("distance", &BOT::distance).field("wayPos", &BOT::wayPos);
+  b.field("action", &BOT::action).field("timerDist", &BOT::timerDist);
+  b.field("timerAction", &BOT::timerAction).field("timerWeapon", &BOT::timerWeapon);
+  b.field("oldPos", &BOT::oldPos).field("oldPosTimer", &BOT::oldPosTimer);
+  b.field("rndActionMin", &BOT::rndActionMin).field("rndActionMax", &BOT::rndActionMax);
+  b.field("atkActionDelay", &BOT::atkActionDelay);
+  b.field("moveActionDelay", &BOT::moveActionDelay);
+  b.field("rndDropHit", &BOT::rndDropHit).field("targetWeapon", &BOT::targetWeapon);
+  b.op("SetBotDifficult", &BOT::SetBotDifficult).op("FindTarget", &BOT::FindTarget);
+  b.op("FindFreeWeapon", &BOT::FindFreeWeapon).op("WeaponToTarget", &BOT::WeaponToTarget);
 }
 
 }  // namespace game

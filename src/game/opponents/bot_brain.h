@@ -21,6 +21,9 @@ class Controll;
 
 class BOT : public FighterBrain {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<BOT>& b);
+
   int Difficult = 0;  // 0..10, a row of the difficulty table
   // The steering-pivot template; at start-up the brain's own copy of it.
   engine::ObjectRef movePivot;

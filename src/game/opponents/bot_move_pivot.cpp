@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/opponents/bot_brain.h"
 
@@ -68,6 +69,13 @@ void BotMovePivot::SetParent(engine::ObjectRef pr) {
 
 void BotMovePivot::SetMove(float t) {
   timer = t;
+}
+
+void BotMovePivot::describe(engine::TypeBuilder<BotMovePivot>& b) {
+  using P = BotMovePivot;
+  b.field("target", &P::target).field("parents", &P::parents).field("pivot", &P::pivot);
+  b.field("speedRot", &P::speedRot).field("side", &P::side).field("timer", &P::timer);
+  b.op("SetParent", &P::SetParent).op("SetMove", &P::SetMove);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ inline constexpr float kPivotHoldFacing = 0.4f;
 
 class BotMovePivot : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<BotMovePivot>& b);
+
   engine::ObjectRef target;   // the targeted fighter's main body
   engine::ObjectRef parents;  // the main body this pivot follows
   engine::ObjectRef pivot;    // set in the template: the circling child point

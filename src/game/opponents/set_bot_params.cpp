@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/opponents/bot_outfit.h"
 #include "game/profile/keys.h"
@@ -57,6 +58,11 @@ void SetBotParams::awake() {
     addArenaWeaponBonus(random, *weapon, winCoef, kDamageTop, kFireFrom, kFireTo);
   if (winCoef >= kFighterBonusFrom)
     addArenaFighterBonus(random, bot.stats(), winCoef, kStunFrom, kRegenFrom, kRegenTo);
+}
+
+void SetBotParams::describe(engine::TypeBuilder<SetBotParams>& b) {
+  b.field("winCoef", &SetBotParams::winCoef).field("mode5", &SetBotParams::mode5);
+  b.field("noweapon", &SetBotParams::noweapon);
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class SetBotParams : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SetBotParams>& b);
+
   int winCoef = 0;
   bool mode5 = false;     // set in the scene: the five-fighter arenas
   bool noweapon = false;  // set in the scene: the arena without weapons

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/controll.h"
 #include "game/fight/stats.h"
@@ -60,6 +61,10 @@ void SetBotStoryMode::awake() {
     addWeaponBonus(bot.random(), *weapon, winCoef);
   addFighterBonus(bot.random(), bot.stats(), winCoef);
   bot.control().startFight = true;
+}
+
+void SetBotStoryMode::describe(engine::TypeBuilder<SetBotStoryMode>& b) {
+  b.field("winCoef", &SetBotStoryMode::winCoef).field("noweapon", &SetBotStoryMode::noweapon);
 }
 
 }  // namespace game

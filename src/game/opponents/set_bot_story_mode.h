@@ -8,6 +8,9 @@ namespace game {
 
 class SetBotStoryMode : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SetBotStoryMode>& b);
+
   int winCoef = 0;  // "StoryLevel" - 16
   bool noweapon = false;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/controll.h"
 #include "game/fight/main_config.h"
@@ -62,6 +63,10 @@ void SetBotSurvival::awake() {
     addArenaFighterBonus(random, bot.stats(), w, stunFrom, w, 2 * w - 1);
   }
   bot.control().startFight = true;
+}
+
+void SetBotSurvival::describe(engine::TypeBuilder<SetBotSurvival>& b) {
+  b.field("winCoef", &SetBotSurvival::winCoef).field("noweapon", &SetBotSurvival::noweapon);
 }
 
 }  // namespace game

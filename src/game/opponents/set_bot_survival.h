@@ -9,6 +9,9 @@ namespace game {
 
 class SetBotSurvival : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SetBotSurvival>& b);
+
   int winCoef = 0;  // the kill count when the bot was created
   bool noweapon = false;
 

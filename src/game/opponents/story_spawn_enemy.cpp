@@ -1,6 +1,7 @@
 #include "game/opponents/story_spawn_enemy.h"
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -33,6 +34,14 @@ void StorySpawnEnemy::ChechSpawns() {
   // outfitting's weapon) appears at the spawn point too.
   next.setPosition(spawn.position());
   next.setActive(true);
+}
+
+void StorySpawnEnemy::describe(engine::TypeBuilder<StorySpawnEnemy>& b) {
+  b.looksUp({"HERO"});
+  using S = StorySpawnEnemy;
+  b.field("Enemys", &S::Enemys).field("spawn1", &S::spawn1).field("spawn2", &S::spawn2);
+  b.field("hero", &S::hero).field("numEnemy", &S::numEnemy);
+  b.op("ChechSpawns", &S::ChechSpawns);
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 class StorySpawnEnemy : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<StorySpawnEnemy>& b);
+
   // Set in the scene: the enemies' main bodies in order of appearance; each
   // entry's parent is that enemy's root.
   std::vector<engine::ObjectRef> Enemys;

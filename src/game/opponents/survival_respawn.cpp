@@ -1,5 +1,6 @@
 #include "game/opponents/survival_respawn.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/fight/main_config.h"
 
@@ -30,6 +31,13 @@ void survivalRespawn::update() {
 
 void survivalRespawn::CheckHeroPos() {
   resp = world().find(HERO->position().x < kSideLine ? "resp2" : "resp1");
+}
+
+void survivalRespawn::describe(engine::TypeBuilder<survivalRespawn>& b) {
+  using R = survivalRespawn;
+  b.field("botPrefab", &R::botPrefab).field("HERO", &R::HERO).field("resp", &R::resp);
+  b.field("death", &R::death).field("oldDeath", &R::oldDeath).field("needResp", &R::needResp);
+  b.op("CheckHeroPos", &R::CheckHeroPos);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class survivalRespawn : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<survivalRespawn>& b);
+
   engine::ObjectRef botPrefab;  // set in the scene: a whole fighter with BOT and SetBotSurvival
   engine::ObjectRef HERO;       // the player's main body
   engine::ObjectRef resp;       // where the next bot appears
