@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -19,6 +20,11 @@ void firstBattleOff::update() {
     w.requestScene(kFirstLevel);
     setEnabled(false);
   }
+}
+
+void firstBattleOff::describe(engine::TypeBuilder<firstBattleOff>& b) {
+  b.field("timer", &firstBattleOff::timer);
+  b.mayLoad({"1"});
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class firstBattleOff : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<firstBattleOff>& b);
+
   float timer = -3;  // s of game time; the fade runs from 0 to 1
 
   void update() override;

@@ -1,5 +1,6 @@
 #include "game/tutorials/hint_after_right_clears.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -13,6 +14,11 @@ void tutorialOne::update() {
   if (destObject.get()) w.destroy(destObject);
   w.destroy(object().ref());
   setEnabled(false);
+}
+
+void tutorialOne::describe(engine::TypeBuilder<tutorialOne>& b) {
+  b.field("nextObject", &tutorialOne::nextObject).field("destObject", &tutorialOne::destObject);
+  b.field("items", &tutorialOne::items).field("posX", &tutorialOne::posX);
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 class tutorialOne : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<tutorialOne>& b);
+
   engine::ObjectRef nextObject;  // a hint, a step or an opponent
   engine::ObjectRef destObject;  // goes with this step (the hint it closes)
   std::vector<engine::ObjectRef> items;

@@ -1,5 +1,6 @@
 #include "game/tutorials/level_one_lesson.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "game/fight/camera_lookup.h"
@@ -92,6 +93,17 @@ void TUTORIAL1new::pressed() {
   w.setTimeScale(1);
   w.destroy(tut2);
   step = 5;
+}
+
+void TUTORIAL1new::describe(engine::TypeBuilder<TUTORIAL1new>& b) {
+  using T = TUTORIAL1new;
+  b.looksUp({"tapToContin", "tutorial1", "tutorial2", "ARROW_move", "Joystick", "s_dialog",
+             "s_click", "s_ambient"});
+  b.field("step", &T::step).field("posBot", &T::posBot).field("HeroBody", &T::HeroBody);
+  b.field("botBody", &T::botBody).field("weapSword", &T::weapSword);
+  b.field("Joystick", &T::Joystick).field("tutorial1", &T::tutorial1);
+  b.field("timer", &T::timer).field("timer2", &T::timer2).field("timer3", &T::timer3);
+  b.field("tut2", &T::tut2).field("tapToContin", &T::tapToContin);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 class TUTORIAL1new : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<TUTORIAL1new>& b);
+
   // 0 waits for the place, 1 the glide out, 2 the glide back, 3 the word,
   // 4 waits for a press, 5 finished.
   int step = 0;

@@ -1,5 +1,6 @@
 #include "game/tutorials/level_two_lesson.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/tutorials/lesson_cues.h"
 
@@ -99,6 +100,18 @@ bool TUTORIAL2::weaponDropped() {
   if (step != kWaitsForDrop) return false;
   step = kAfterDrop;
   return true;
+}
+
+void TUTORIAL2::describe(engine::TypeBuilder<TUTORIAL2>& b) {
+  using T = TUTORIAL2;
+  b.looksUp({"ButtonReleaseWeap", "weaponArrow", "BOT", "tapContin1", "tapContin2", "tutorial1",
+             "tutorial3", "tapReleaseHand", "s_dialog", "s_click", "s_ambient", "s_agressive"});
+  b.field("tutor1", &T::tutor1).field("tutor3", &T::tutor3);
+  b.field("tapContin1", &T::tapContin1).field("tapContin2", &T::tapContin2);
+  b.field("canvButton", &T::canvButton).field("tapReleaseHand", &T::tapReleaseHand);
+  b.field("weaponArrow", &T::weaponArrow).field("BOT", &T::BOT).field("step", &T::step);
+  b.field("timer1", &T::timer1).field("timer3", &T::timer3);
+  b.field("timer2", &T::timer2).field("timer4", &T::timer4);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 class TUTORIAL2 : public FightLesson {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<TUTORIAL2>& b);
+
   static constexpr int kWaitsForDrop = 99;
   static constexpr int kAfterDrop = 3;
   static constexpr int kWaitsForPickUp = 999;

@@ -1,5 +1,6 @@
 #include "game/tutorials/short_first_lesson.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/tutorials/lesson_cues.h"
 #include "game/tutorials/marked_place.h"
@@ -38,6 +39,14 @@ void TUTORIAL1::update() {
   w.destroy(tut2);
   // Finished: it stays in the scene and leaves the game speed alone.
   setEnabled(false);
+}
+
+void TUTORIAL1::describe(engine::TypeBuilder<TUTORIAL1>& b) {
+  using T = TUTORIAL1;
+  b.looksUp({"tapToContin", "tutorial1", "tutorial2", "ARROW_move"});
+  b.field("step", &T::step).field("posBot", &T::posBot).field("HeroBody", &T::HeroBody);
+  b.field("botBody", &T::botBody).field("timer", &T::timer).field("tut2", &T::tut2);
+  b.field("tapToContin", &T::tapToContin);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class TUTORIAL1 : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<TUTORIAL1>& b);
+
   int step = 0;                // 0 waits for the place, 1 the pause, 2 waits for a press
   engine::Vec3 posBot;         // set in some scenes; the script does not read it
   engine::ObjectRef HeroBody;  // set in the scene: the player's "_BodyMain"

@@ -1,6 +1,7 @@
 #include "game/tutorials/trigger_action.h"
 
 #include "engine/core/collision.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -19,6 +20,12 @@ void triggerAction::onTriggerEnter(const engine::Collision& collision) {
   w.destroy(object().ref());
   object().setActive(false);
   if (engine::Object* next = nextObject.get()) next->setActive(true);
+}
+
+void triggerAction::describe(engine::TypeBuilder<triggerAction>& b) {
+  b.field("nextObject", &triggerAction::nextObject);
+  b.field("falseActive", &triggerAction::falseActive);
+  b.field("positionObject", &triggerAction::positionObject);
 }
 
 }  // namespace game

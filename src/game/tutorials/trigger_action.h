@@ -9,6 +9,9 @@ namespace game {
 
 class triggerAction : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<triggerAction>& b);
+
   engine::ObjectRef nextObject;      // a hint, a step or an opponent; may be empty
   bool falseActive = false;          // hidden before the first frame
   engine::ObjectRef positionObject;  // followed every frame when set
