@@ -10,6 +10,9 @@ namespace game {
 
 class ads_go : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ads_go>& b);
+
   std::string redirectToScene;  // loaded on the first frame; empty for none
   bool rewardReady = false;
   int loads = 0;  // 1 once the first frame has run

@@ -11,41 +11,13 @@
 namespace game {
 
 void registerHostTypes() {
-  using OM = OmbrelManager;
-  engine::types().add<OM>("OmbrelManager", [](engine::TypeBuilder<OM>& b) {
-    b.op("ShowInterstitial", static_cast<void (OM::*)()>(&OM::ShowInterstitial))
-        .op("ShowNativeOrInter", &OM::ShowNativeOrInter)
-        .op("ShowNativeAdReward", &OM::ShowNativeAdReward)
-        .op("ShowNativeInter", &OM::ShowNativeInter)
-        .op("ShowBanner", &OM::ShowBanner)
-        .op("ShowNativeBanner", &OM::ShowNativeBanner)
-        .op("HideBanner", static_cast<void (OM::*)()>(&OM::HideBanner))
-        .op("ShowRewardVideoAd", &OM::ShowRewardVideoAd)
-        .op("LoadInterstitial", &OM::LoadInterstitial)
-        .op("LoadRewardVideoAd", &OM::LoadRewardVideoAd)
-        .op("ChangeBtnPositionWithBanner", &OM::ChangeBtnPositionWithBanner)
-        .op("OnReward", &OM::OnReward)
-        .op("OnLoginFinish", &OM::OnLoginFinish)
-        .op("Logout", &OM::Logout);
-  });
-  engine::types().add<RewardCallback>("RewardCallback", [](auto& b) {
-    b.op("setRewardName", &RewardCallback::setRewardName)
-        .op("RewardCallBack", &RewardCallback::RewardCallBack);
-  });
-  engine::types().add<rewardRevive>("rewardRevive", [](auto& b) {
-    b.op("DoScript", &rewardRevive::DoScript).looksUp({"ButtonPause"});
-  });
-  engine::types().add<CheckRewardStat>("CheckRewardStat");
-  engine::types().add<ads_go>("ads_go", [](auto& b) {
-    b.field("redirectToScene", &ads_go::redirectToScene)
-        .field("rewardReady", &ads_go::rewardReady)
-        .field("loads", &ads_go::loads);
-  });
-  engine::types().add<ShowMessage>("ShowMessage", [](auto& b) {
-    b.field("textManager", &ShowMessage::textManager)
-        .field("backgroundTransform", &ShowMessage::backgroundTransform)
-        .op("Message", &ShowMessage::Message);
-  });
+  engine::TypeRegistry& t = engine::types();
+  t.add<OmbrelManager>("OmbrelManager", &OmbrelManager::describe);
+  t.add<RewardCallback>("RewardCallback", &RewardCallback::describe);
+  t.add<rewardRevive>("rewardRevive", &rewardRevive::describe);
+  t.add<CheckRewardStat>("CheckRewardStat");
+  t.add<ads_go>("ads_go", &ads_go::describe);
+  t.add<ShowMessage>("ShowMessage", &ShowMessage::describe);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/host/ombrel_manager.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/host/kelvoro_adapter.h"
 
@@ -101,6 +102,24 @@ void OmbrelManager::OnLoginFinish(std::string) {}
 void OmbrelManager::Logout() {
   world().store().eraseAll();  // durable at once, before the host hears of it
   KelvoroAdapter::Logout(world());
+}
+
+void OmbrelManager::describe(engine::TypeBuilder<OmbrelManager>& b) {
+  using OM = OmbrelManager;
+  b.op("ShowInterstitial", static_cast<void (OM::*)()>(&OM::ShowInterstitial))
+      .op("ShowNativeOrInter", &OM::ShowNativeOrInter)
+      .op("ShowNativeAdReward", &OM::ShowNativeAdReward)
+      .op("ShowNativeInter", &OM::ShowNativeInter)
+      .op("ShowBanner", &OM::ShowBanner)
+      .op("ShowNativeBanner", &OM::ShowNativeBanner)
+      .op("HideBanner", static_cast<void (OM::*)()>(&OM::HideBanner))
+      .op("ShowRewardVideoAd", &OM::ShowRewardVideoAd)
+      .op("LoadInterstitial", &OM::LoadInterstitial)
+      .op("LoadRewardVideoAd", &OM::LoadRewardVideoAd)
+      .op("ChangeBtnPositionWithBanner", &OM::ChangeBtnPositionWithBanner)
+      .op("OnReward", &OM::OnReward)
+      .op("OnLoginFinish", &OM::OnLoginFinish)
+      .op("Logout", &OM::Logout);
 }
 
 }  // namespace game

@@ -18,6 +18,9 @@ namespace game {
 
 class OmbrelManager : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<OmbrelManager>& b);
+
   using Action = std::function<void()>;
 
   // The live instance of this world, or nullptr.

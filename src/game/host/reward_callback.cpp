@@ -1,5 +1,6 @@
 #include "game/host/reward_callback.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/host/ombrel_manager.h"
 #include "game/profile/keys.h"
@@ -101,6 +102,11 @@ void offerRewardedVideo(engine::World& world, std::string_view rewardName) {
         if (RewardCallback* c = RewardCallback::Instance(*w)) c->RewardCallBack();
       },
       nullptr);
+}
+
+void RewardCallback::describe(engine::TypeBuilder<RewardCallback>& b) {
+  b.op("setRewardName", &RewardCallback::setRewardName)
+      .op("RewardCallBack", &RewardCallback::RewardCallBack);
 }
 
 }  // namespace game

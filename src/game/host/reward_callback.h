@@ -25,6 +25,9 @@ inline constexpr std::string_view kFreeSpeen = "free_speen";
 
 class RewardCallback : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<RewardCallback>& b);
+
   static RewardCallback* Instance(engine::World& world);
 
   // The outcome asked for last; empty when none is pending. Kept on the

@@ -1,5 +1,6 @@
 #include "game/host/reward_revive.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -14,6 +15,10 @@ void rewardRevive::DoScript() {
   object().setLocalPosition({0, 0, 0});
   w.setTimeScale(0);
   w.destroy(w.find("ButtonPause"));
+}
+
+void rewardRevive::describe(engine::TypeBuilder<rewardRevive>& b) {
+  b.op("DoScript", &rewardRevive::DoScript).looksUp({"ButtonPause"});
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 
 class rewardRevive : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<rewardRevive>& b);
+
   // Called by name when the offer opens.
   void DoScript();
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_text.h"
@@ -60,6 +61,12 @@ void ShowMessage::Message(std::string message) {
         if (auto* popup = self->get<ShowMessage>()) popup->hide();
       },
       self);
+}
+
+void ShowMessage::describe(engine::TypeBuilder<ShowMessage>& b) {
+  b.field("textManager", &ShowMessage::textManager)
+      .field("backgroundTransform", &ShowMessage::backgroundTransform)
+      .op("Message", &ShowMessage::Message);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class ShowMessage : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ShowMessage>& b);
+
   static ShowMessage* Instance(engine::World& world);
 
   engine::ObjectRef textManager;          // carries the on-screen text
