@@ -3,8 +3,7 @@
 #include "game/chests/chest_types.h"
 #include "game/fight/fight_types.h"
 #include "game/host/ombrel_manager.h"
-#include "game/menus/menu.h"
-#include "game/menus/menu_helper_types.h"
+#include "game/menus/menu_types.h"
 #include "game/opponents/opponent_types.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
@@ -17,7 +16,6 @@ namespace game {
 void registerGameTypes() {
   registerProfileTypes();
   registerMenuTypes();
-  registerMenuHelperTypes();
   registerRewardTypes();
   registerProgressRewardTypes();
   registerChestTypes();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -58,6 +59,16 @@ void characterUpgrade::RandomSkill() {
   engine::ObjectRef effect = w.instantiate(upgradeEffect, w.find(key)->position(),
                                            upgradeEffect->rotation(), object().ref());
   w.destroy(effect, kEffectSeconds);
+}
+
+void characterUpgrade::describe(engine::TypeBuilder<characterUpgrade>& b) {
+  b.field("upgradeEffect", &characterUpgrade::upgradeEffect)
+      .op("UpdateSkillsInfo", &characterUpgrade::UpdateSkillsInfo)
+      .op("RandomSkill", &characterUpgrade::RandomSkill)
+      .looksUp({"maxHp", "stunLess", "lifeSteal", "speed", "backDamage", "chanceRevive", "regenHp",
+                "critDamage", "t_s_maxHp", "t_s_stunLess", "t_s_lifeSteal", "t_s_speed",
+                "t_s_backDamage", "t_s_chanceRevive", "t_s_regenHp", "t_s_critDamage",
+                "t_charLevel", "t_costGemUpgrade", "b_skillLevelUp"});
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ int skillLevelPrice(int charLevel);
 
 class characterUpgrade : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<characterUpgrade>& b);
+
   engine::ObjectRef upgradeEffect;
 
   void start() override;

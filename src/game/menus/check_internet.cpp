@@ -1,5 +1,6 @@
 #include "game/menus/check_internet.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
@@ -35,6 +36,10 @@ void CheckInternet::update() {
   if (address.empty()) return;
   if (!probe) probe = std::make_unique<engine::HttpProbe>(kHtmlSize);
   probe->start(address);
+}
+
+void CheckInternet::describe(engine::TypeBuilder<CheckInternet>& b) {
+  b.field("InternetStatus", &CheckInternet::InternetStatus).field("timer", &CheckInternet::timer);
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ namespace game {
 
 class CheckInternet : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<CheckInternet>& b);
+
   static constexpr float kPeriod = 50;     // seconds of game time between checks
   static constexpr size_t kHtmlSize = 80;  // characters of the page kept
 

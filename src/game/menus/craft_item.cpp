@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -92,6 +93,25 @@ void craftItem::CraftThisItem() {
     menu.CreateWeaponItem(engine::join(fields, kFieldSeparator));
   }
   UpdateResourceView();
+}
+
+void craftItem::describe(engine::TypeBuilder<craftItem>& b) {
+  b.field("targetFirst", &craftItem::targetFirst)
+      .field("itsResource", &craftItem::itsResource)
+      .field("identificator", &craftItem::identificator)
+      .field("wood", &craftItem::wood)
+      .field("iron", &craftItem::iron)
+      .field("rock", &craftItem::rock)
+      .field("powder", &craftItem::powder)
+      .field("lava", &craftItem::lava)
+      .field("diamond", &craftItem::diamond)
+      .field("gold", &craftItem::gold)
+      .field("gem", &craftItem::gem)
+      .field("canCreate", &craftItem::canCreate)
+      .op("UpdateResourceView", &craftItem::UpdateResourceView)
+      .op("CraftThisItem", &craftItem::CraftThisItem)
+      .looksUp({"selectCraft", "200.Craft", "t_wood", "t_iron", "t_rock", "t_powder", "t_lava",
+                "t_diamond", "t_goldNeed", "t_gemNeed", "b_craftItem", "Menu"});
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ namespace game {
 
 class craftItem : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<craftItem>& b);
+
   bool targetFirst = false;  // selected when the screen opens
   bool itsResource = false;
   std::string identificator;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -62,6 +63,12 @@ void FightReplays::update() {
   }
   const auto& fights = engine::Platform::of(world()).keptFights();
   if (index < fights.size()) engine::Platform::of(world()).requestWatch(fights[index].file);
+}
+
+void FightReplays::describe(engine::TypeBuilder<FightReplays>& b) {
+  b.field("panel", &FightReplays::panel)
+      .field("rows", &FightReplays::rows)
+      .field("emptyText", &FightReplays::emptyText);
 }
 
 }  // namespace game

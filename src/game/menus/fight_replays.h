@@ -13,6 +13,9 @@ namespace game {
 
 class FightReplays : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<FightReplays>& b);
+
   engine::ObjectRef panel;              // set in the scene: shown at (0, 0), hidden far off
   std::vector<engine::ObjectRef> rows;  // set in the scene: each holds "t_fight" and "b_watch<N>"
   engine::ObjectRef emptyText;          // set in the scene: shown when no fight is kept

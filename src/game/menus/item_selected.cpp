@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -82,6 +83,11 @@ void itemSelected::SetSelected(const std::string& ss) {
           numberText(kFireShown * stats.fireDamage + static_cast<float>(fireBonus(fireUpgrades)));
     if (name == "t_lifeSteal") label->text = numberText(stats.lifeSteal) + "%";
   }
+}
+
+void itemSelected::describe(engine::TypeBuilder<itemSelected>& b) {
+  b.op("SetSelected", &itemSelected::SetSelected)
+      .looksUp({"helpLegend", "b_delete", "_WeaponCollector"});
 }
 
 }  // namespace game

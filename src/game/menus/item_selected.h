@@ -12,6 +12,9 @@ namespace game {
 
 class itemSelected : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<itemSelected>& b);
+
   // Shows item key ss; "" hides the view.
   void SetSelected(const std::string& ss);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -39,6 +40,16 @@ void itemShopWeapon::BuyItem() {
   menu.SetGoldGem(0, -price);
   menu.AddWeaponItem(weapNum);
   w.destroy(object().ref());
+}
+
+void itemShopWeapon::describe(engine::TypeBuilder<itemShopWeapon>& b) {
+  b.field("prefsName", &itemShopWeapon::prefsName)
+      .field("textPrice", &itemShopWeapon::textPrice)
+      .field("price", &itemShopWeapon::price)
+      .field("weapNum", &itemShopWeapon::weapNum)
+      .field("sdwWeapon", &itemShopWeapon::sdwWeapon)
+      .op("BuyItem", &itemShopWeapon::BuyItem)
+      .looksUp({"_WeaponCollector", "ShopMenu", "Menu", "resourcesPage"});
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 class itemShopWeapon : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<itemShopWeapon>& b);
+
   std::string prefsName;  // "weaponShop1" to "weaponShop4"
   engine::ObjectRef textPrice;
   int price = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/text_label.h"
@@ -117,6 +118,12 @@ void itemsScroll::relayout() {
     if (framed) frame->setPosition(tile.position());
   }
   showRows(static_cast<int>(list.size()));
+}
+
+void itemsScroll::describe(engine::TypeBuilder<itemsScroll>& b) {
+  b.field("firstRow", &itemsScroll::firstRow)
+      .op("ScrollRows", &itemsScroll::ScrollRows)
+      .looksUp({"Menu", "pickItem", "t_itemsRows"});
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 class itemsScroll : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<itemsScroll>& b);
+
   int firstRow = 0;  // the list row shown at the top
 
   void update() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/text_label.h"
@@ -64,6 +65,15 @@ void mainCraftSystem::touched(engine::Object& hit) {
     --craftView;
     CraftViewMain();
   }
+}
+
+void mainCraftSystem::describe(engine::TypeBuilder<mainCraftSystem>& b) {
+  b.field("selectedItemCraft", &mainCraftSystem::selectedItemCraft)
+      .field("createEffect", &mainCraftSystem::createEffect)
+      .field("craftView", &mainCraftSystem::craftView)
+      .op("UpdateResourceViewSelected", &mainCraftSystem::UpdateResourceViewSelected)
+      .op("CraftViewMain", &mainCraftSystem::CraftViewMain)
+      .looksUp({"t_craftListNum", "_CraftView", "s_click", "selectCraft", "s_blacksmith"});
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 class mainCraftSystem : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<mainCraftSystem>& b);
+
   engine::ObjectRef selectedItemCraft;
   engine::ObjectRef createEffect;  // copied at the card that was crafted
   int craftView = 0;               // the page shown, 0 to 2

@@ -80,21 +80,19 @@ void MainMenu::StartGame() {
   world().requestScene(sceneName);
 }
 
-void registerMainMenuTypes() {
-  engine::types().add<MainMenu>("MainMenu", [](engine::TypeBuilder<MainMenu>& b) {
-    b.field("sceneName", &MainMenu::sceneName)
-        .field("GameModes", &MainMenu::GameModes)
-        .field("t_mode", &MainMenu::t_mode)
-        .field("ScrollViewWeapon", &MainMenu::ScrollViewWeapon)
-        .op("ModeType", &MainMenu::ModeType)
-        .op("CharacterMode", &MainMenu::CharacterMode)
-        .op("SingleType", &MainMenu::SingleType)
-        .op("StartGame", &MainMenu::StartGame)
-        .looksUp({"t_mode", "ScrollViewWeapon", "b_shop", "b_story", "b_online", "b_items",
-                  "b_weapon", "b_character", "b_craft", "bb_training", "bb_story", "bb_endless",
-                  "bb_endless2", "bb_story2"})
-        .mayLoad({"TrainingRoom"});
-  });
+void MainMenu::describe(engine::TypeBuilder<MainMenu>& b) {
+  b.field("sceneName", &MainMenu::sceneName)
+      .field("GameModes", &MainMenu::GameModes)
+      .field("t_mode", &MainMenu::t_mode)
+      .field("ScrollViewWeapon", &MainMenu::ScrollViewWeapon)
+      .op("ModeType", &MainMenu::ModeType)
+      .op("CharacterMode", &MainMenu::CharacterMode)
+      .op("SingleType", &MainMenu::SingleType)
+      .op("StartGame", &MainMenu::StartGame)
+      .looksUp({"t_mode", "ScrollViewWeapon", "b_shop", "b_story", "b_online", "b_items",
+                "b_weapon", "b_character", "b_craft", "bb_training", "bb_story", "bb_endless",
+                "bb_endless2", "bb_story2"})
+      .mayLoad({"TrainingRoom"});
 }
 
 }  // namespace game

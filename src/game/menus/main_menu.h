@@ -13,6 +13,9 @@ namespace game {
 
 class MainMenu : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<MainMenu>& b);
+
   std::string sceneName;
   std::vector<engine::ObjectRef> GameModes;  // shop, single player, multiplayer, items
   engine::ObjectRef t_mode;
@@ -28,7 +31,5 @@ class MainMenu : public engine::Component {
  private:
   void showPanel(size_t index);
 };
-
-void registerMainMenuTypes();
 
 }  // namespace game

@@ -17,6 +17,9 @@ namespace game {
 
 class Menu : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<Menu>& b);
+
   std::string sceneNameLoad;  // the scene "b_play" loads
   std::string items;          // working copy of "items"
   std::string itemOne;        // the record built by the last add or create
@@ -85,7 +88,5 @@ class Menu : public engine::Component {
   // ordered ones a level is drawn, randomEnd excluded.
   std::string storyScene(const std::string& level, int randomEnd);
 };
-
-void registerMenuTypes();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -171,6 +172,29 @@ void skinOne::SetParams(int num) {
     skinCost->require<engine::TextLabel>().text =
         std::to_string(engine::element(skins.skinPrice, num));
   }
+}
+
+void SelectSkin::describe(engine::TypeBuilder<SelectSkin>& b) {
+  b.field("itemPrefab", &SelectSkin::itemPrefab)
+      .field("skinCollector", &SelectSkin::skinCollector)
+      .field("pickSkin", &SelectSkin::pickSkin)
+      .field("b_useSkin", &SelectSkin::b_useSkin)
+      .field("b_buySkin", &SelectSkin::b_buySkin)
+      .field("t_hpSkinBonus", &SelectSkin::t_hpSkinBonus)
+      .field("skinGold", &SelectSkin::skinGold)
+      .field("selectedSkin", &SelectSkin::selectedSkin)
+      .op("UpdateItemsView", &SelectSkin::UpdateItemsView)
+      .op("SetSkinView", &SelectSkin::SetSkinView)
+      .looksUp({"_SkinCollector", "pickSkin", "b_useSkin", "b_buySkin", "t_hpSkinBonus",
+                "t_priceSkin", "headSkin", "bodySkin", "hand1Skin", "hand2Skin", "leg1Skin",
+                "leg2Skin", "s_click", "Menu"});
+}
+
+void skinOne::describe(engine::TypeBuilder<skinOne>& b) {
+  b.field("skinNames", &skinOne::skinNames)
+      .field("skinCost", &skinOne::skinCost)
+      .op("SetParams", &skinOne::SetParams)
+      .looksUp({"_SkinCollector", "currentSkin"});
 }
 
 }  // namespace game

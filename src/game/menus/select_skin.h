@@ -11,6 +11,9 @@ namespace game {
 
 class SelectSkin : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SelectSkin>& b);
+
   engine::ObjectRef itemPrefab;
   engine::ObjectRef skinCollector;
   engine::ObjectRef pickSkin;
@@ -37,6 +40,9 @@ class SelectSkin : public engine::Component {
 // One cell of the grid, filled by SetParams with its skin number.
 class skinOne : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<skinOne>& b);
+
   engine::ObjectRef skinNames;
   engine::ObjectRef skinCost;
 

@@ -1,6 +1,7 @@
 #include "game/menus/shop_main_menu.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "game/profile/calendar_days.h"
 #include "game/profile/keys.h"
@@ -28,6 +29,10 @@ void ShopMainMenu::awake() {
     store.setInt(keys::kWeaponShop4, random.range(kRareFrom, size));
     markDay(store, keys::kWeaponChange, today);
   }
+}
+
+void ShopMainMenu::describe(engine::TypeBuilder<ShopMainMenu>& b) {
+  b.looksUp({"_WeaponCollector"});
 }
 
 }  // namespace game

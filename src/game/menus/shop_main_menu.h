@@ -8,6 +8,9 @@ namespace game {
 
 class ShopMainMenu : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<ShopMainMenu>& b);
+
   void awake() override;
 };
 

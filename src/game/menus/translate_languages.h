@@ -10,6 +10,9 @@ namespace game {
 
 class translateLanguages : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<translateLanguages>& b);
+
   std::string rus;       // the second-language text; "*" would be a line break
   bool canvass = false;  // the text is an on-screen interface text, not a text label
   std::string language;  // computed: the device's language as read at start

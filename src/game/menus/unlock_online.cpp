@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -31,6 +32,10 @@ void unlockOnline::start() {
   if (auto* shown = progress ? progress->get<engine::TextLabel>() : nullptr)
     shown->text = std::to_string(std::max(level, 1) - 1) + "/" + std::to_string(kUnlockLevel - 1);
   o.require<engine::SpriteRenderer>().color = kLocked;
+}
+
+void unlockOnline::describe(engine::TypeBuilder<unlockOnline>& b) {
+  b.field("texts", &unlockOnline::texts).field("progress", &unlockOnline::progress);
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 class unlockOnline : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<unlockOnline>& b);
+
   engine::ObjectRef texts;     // the lock caption
   engine::ObjectRef progress;  // its count of levels won
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/canvas_image.h"
 #include "engine/render/sprite_renderer.h"
@@ -49,6 +50,12 @@ void weaponUifiller::start() {
     if (auto* image = copy->get<engine::CanvasImage>()) image->color = fromHsv(h, s, v);
     if (auto* sprite = copy->get<engine::SpriteRenderer>()) sprite->color = fromHsv(h, s, v);
   }
+}
+
+void weaponUifiller::describe(engine::TypeBuilder<weaponUifiller>& b) {
+  b.field("prefab", &weaponUifiller::prefab)
+      .field("numberToCreate", &weaponUifiller::numberToCreate)
+      .field("step", &weaponUifiller::step);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class weaponUifiller : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<weaponUifiller>& b);
+
   engine::ObjectRef prefab;
   int numberToCreate = 0;
   engine::Vec2 step;  // from one copy to the next, so they stand in a row

@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/math.h"
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -180,6 +181,16 @@ void weaponUpgradePanel::refresh() {
   SetUpgradePanel(itemName);  // counts the runes again too
   w.sendMessage(w.find("itemsCharacteristics"), "SetSelected", itemName);
   CheckUpdateButton();
+}
+
+void weaponUpgradePanel::describe(engine::TypeBuilder<weaponUpgradePanel>& b) {
+  b.field("itemName", &weaponUpgradePanel::itemName)
+      .field("runeReq", &weaponUpgradePanel::runeReq)
+      .field("selectedRune", &weaponUpgradePanel::selectedRune)
+      .field("curRunePrefName", &weaponUpgradePanel::curRunePrefName)
+      .field("itemHash", &weaponUpgradePanel::itemHash)
+      .op("SetUpgradePanel", &weaponUpgradePanel::SetUpgradePanel)
+      .op("AddStatsToItem", &weaponUpgradePanel::AddStatsToItem);
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@ namespace game {
 
 class weaponUpgradePanel : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<weaponUpgradePanel>& b);
+
   std::string itemName;  // the weapon's item key
   int runeReq = 0;       // runes a rune upgrade costs; gold is 1000 times this
   std::string selectedRune;

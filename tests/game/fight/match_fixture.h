@@ -27,6 +27,7 @@
 #include "game/fight/main_config.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
+#include "game/menus/menu_types.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
 #include "game/widgets/widget_types.h"

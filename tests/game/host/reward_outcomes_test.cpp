@@ -12,6 +12,7 @@
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
 #include "game/menus/menu.h"
+#include "game/menus/menu_types.h"
 #include "game/profile/keys.h"
 #include "game/profile/recording_store.h"
 #include "game/rewards/get_resources.h"

@@ -13,7 +13,7 @@
 #include "engine/render/text_label.h"
 #include "engine/store/memory_store.h"
 #include "game/menus/check_internet.h"
-#include "game/menus/menu_helper_types.h"
+#include "game/menus/menu_types.h"
 #include "game/menus/rate_it.h"
 #include "game/menus/translate_languages.h"
 #include "game/menus/unlock_online.h"
@@ -32,7 +32,7 @@ struct MenuHelpers : ::testing::Test {
   engine::Platform platform{log, false};
   MenuHelpers() {
     engine::registerRenderTypes();
-    registerMenuHelperTypes();
+    registerMenuTypes();
     world.addModule(platform);
   }
   void frames(int n, float seconds = 1.0f / 60) {

@@ -13,6 +13,7 @@
 #include "engine/render/text_label.h"
 #include "engine/store/memory_store.h"
 #include "game/menus/menu.h"
+#include "game/menus/menu_types.h"
 #include "game/profile/keys.h"
 
 using game::GetResources;
