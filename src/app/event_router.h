@@ -1,10 +1,10 @@
 #pragma once
-// Where an SDL event of the window goes. A touch or left click is offered to
+// Where an event of the window goes. A touch or left click is offered to
 // the host's advertisements first (they take any touch while a card shows,
 // and taps on the banner); while a card shows, the rest of the game's input
 // waits too, except releases (a touch, a button or a key let go under the
 // card must not stay held after it); everything else reaches engine::Input.
-#include <SDL_events.h>
+#include "engine/platform/device_event.h"
 
 namespace app {
 
@@ -17,6 +17,6 @@ enum class Route {
   Input,  // handed to the game's input
 };
 
-Route routeEvent(Runtime& runtime, const SDL_Event& event);
+Route routeEvent(Runtime& runtime, const engine::DeviceEvent& event);
 
 }  // namespace app

@@ -13,8 +13,9 @@ std::string FrameStats::summary() const {
   auto at = [&](double q) { return s[static_cast<size_t>(q * static_cast<double>(s.size() - 1))]; };
   double mean = std::accumulate(s.begin(), s.end(), 0.0) / static_cast<double>(s.size());
   char buf[160];
-  std::snprintf(buf, sizeof buf, "frames %zu, mean %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms",
-                s.size(), mean * 1e3, at(0.5) * 1e3, at(0.95) * 1e3, s.back() * 1e3);
+  std::snprintf(buf, sizeof buf,
+                "frames %zu, mean %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms", s.size(),
+                mean * 1e3, at(0.5) * 1e3, at(0.95) * 1e3, s.back() * 1e3);
   return buf;
 }
 

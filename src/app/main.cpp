@@ -25,6 +25,8 @@
 #include "app/settings.h"
 #include "app/settings_keeper.h"
 #include "engine/data/asset_root.h"
+#include "engine/input/key.h"
+#include "engine/platform/device_events.h"
 #include "engine/store/profile_path.h"
 #include "game/profile/first_start.h"
 
@@ -73,12 +75,12 @@ double refreshRate(SDL_Window* window) {
   return kFallbackRefreshRate;
 }
 
-// Feeds one SDL event to the window or the game; false when the window is to close.
-bool handle(app::Runtime& runtime, app::SettingsKeeper& keeper, const SDL_Event& e) {
+// Feeds one event to the window or the game; false when the window is to close.
+bool handle(app::Runtime& runtime, app::SettingsKeeper& keeper, const engine::DeviceEvent& e) {
+  using Kind = engine::DeviceEvent::Kind;
   // What the window showed was lost (uncovered, restored): the next frame is sent whole.
-  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && runtime.renderer())
-    runtime.renderer()->invalidate();
-  if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+  if (e.kind == Kind::Exposed && runtime.renderer()) runtime.renderer()->invalidate();
+  if (e.kind == Kind::KeyDown && e.key == engine::kKeyF11 && !e.repeat) {
     keeper.toggleFullscreen();
     return true;
   }
@@ -126,7 +128,7 @@ app::RuntimeConfig runtimeConfig(const app::Options& options, const Start& start
 // A fight of the player page watched in the menu's window, in a runtime of its
 // own (silent, drawing with the menu's renderer); false when the window closed.
 bool watchFromMenu(app::Runtime& menu, const app::Options& options, const Start& start,
-                   const std::string& file) {
+                   const std::string& file, engine::DeviceEvents& events) {
   app::Replay replay;
   try {
     replay = app::readReplayFile(file);
@@ -139,13 +141,13 @@ bool watchFromMenu(app::Runtime& menu, const app::Options& options, const Start&
   config.renderer = menu.renderer();
   app::ReplaySession session(replay, config);
   if (!session.start()) return true;
-  return app::watchReplay(session);
+  return app::watchReplay(session, events);
 }
 
 // Runs frames until the run's limit, the window closing or the end of an
 // autoplayed fight; the exit status (1 when the screenshot was not written).
-int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
-         const app::Options& options, const Start& start) {
+int play(app::Runtime& runtime, SDL_Window* window, engine::DeviceEvents& events,
+         app::SettingsKeeper& keeper, const app::Options& options, const Start& start) {
   std::optional<app::Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(runtime, *options.autoplay);
   // Frames keep the display's pace: a software window has no vsync to wait
@@ -170,8 +172,8 @@ int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
   while (running) {
     float dt = kHeadlessFrame;
     if (window) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) running = running && handle(runtime, keeper, e);
+      engine::DeviceEvent e;
+      while (events.poll(e)) running = running && handle(runtime, keeper, e);
       auto now = Clock::now();
       unticked +=
           std::min<double>(kLongestFrame, std::chrono::duration<double>(now - last).count());
@@ -202,7 +204,7 @@ int play(app::Runtime& runtime, SDL_Window* window, app::SettingsKeeper& keeper,
     elapsed += dt;
     ++frames;
     if (const std::string watch = runtime.platform().takeWatchRequest(); !watch.empty() && window) {
-      running = watchFromMenu(runtime, options, start, watch) && running;
+      running = watchFromMenu(runtime, options, start, watch, events) && running;
       last = Clock::now();
     }
     if (autoplay) {
@@ -266,21 +268,22 @@ int runScene(const app::Options& options, const Start& start, app::SdlSession& s
   if (options.autoplay) app::Autoplay::enterStoryLevel(runtime.store(), scene);
   if (!runtime.start(scene)) return 2;
   if (runtime.renderModule() && options.headless) runtime.renderModule()->setDrawing(false);
-  const int status = play(runtime, window, keeper, options, start);
+  const int status = play(runtime, window, sdl.events(), keeper, options, start);
   keeper.atExit(sdl);
   return status;
 }
 
 // Plays a replay (read and checked before the window opened) headless, or
 // in the window for the player to watch.
-int runReplay(const app::Options& options, const Start& start, SDL_Window* window,
+int runReplay(const app::Options& options, const Start& start, app::SdlSession& sdl,
               const app::Replay& replay) {
+  SDL_Window* window = sdl.window();
   app::RuntimeConfig config = runtimeConfig(options, start);
   if (window) drawInto(config, window, options);
   app::ReplaySession session(replay, config);
   if (!session.start()) return 2;
   if (window)
-    app::watchReplay(session);
+    app::watchReplay(session, sdl.events());
   else
     session.playToEnd();
   if (options.stats) {
@@ -384,7 +387,7 @@ int run(const app::Options& options) {
     if (!sdl.openWindow(start->settings, mappings, error)) return fail(error, 2);
   }
   if (!replay) return runScene(options, *start, sdl);
-  status = runReplay(options, *start, sdl.window(), *replay);
+  status = runReplay(options, *start, sdl, *replay);
   keepWindow(sdl, *start);
   return status;
 }

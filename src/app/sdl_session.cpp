@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "app/full_screen.h"
-#include "engine/input/input.h"
 
 namespace app {
 
 SdlSession::~SdlSession() {
+  events_.close();
   if (window_) SDL_DestroyWindow(window_);
   if (initialised_) SDL_Quit();
 }
@@ -28,7 +28,7 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
   }
   std::error_code ec;
   if (!mappingsFile.empty() && std::filesystem::is_regular_file(mappingsFile, ec) &&
-      engine::Input::addControllerMappings(mappingsFile) < 0)
+      engine::DeviceEvents::addControllerMappings(mappingsFile) < 0)
     std::fprintf(stderr, "tetherfight: %s: cannot read the controller mappings: %s\n",
                  mappingsFile.c_str(), SDL_GetError());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "engine/platform/device_events.h"
 
 namespace app {
 
@@ -24,6 +25,8 @@ class SdlSession {
   bool openWindow(const Settings& settings, const std::string& mappingsFile, std::string& error);
 
   SDL_Window* window() const { return window_; }
+  // The window's and devices' events (the controllers close before SDL quits).
+  engine::DeviceEvents& events() { return events_; }
   // What is worth keeping of the window for the next start: its size when not
   // full screen, and whether it is.
   void rememberWindow(Settings& settings) const;
@@ -31,6 +34,7 @@ class SdlSession {
  private:
   bool initialised_ = false;
   SDL_Window* window_ = nullptr;
+  engine::DeviceEvents events_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/joystick.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/render/canvas_button.h"
 #include "engine/render/text_label.h"
 #include "support/harness.h"
@@ -50,7 +51,9 @@ class RouterTest : public ::testing::Test {
     c.ads = engine::AdPolicy::Interactive;
     return c;
   }
-  Route route(const SDL_Event& e) { return app::routeEvent(h.runtime(), e); }
+  Route route(const SDL_Event& e) {
+    return app::routeEvent(h.runtime(), engine::translateSdlEvent(e));
+  }
   // Asks for a rewarded video through the Sandbox's button; its card has a skip button.
   void showRewardedCard() {
     h.tap("AdButton");

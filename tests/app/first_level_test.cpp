@@ -1,5 +1,6 @@
 // The first story level is for newcomers: the hero steered only with the
 // keys, the simplest way a new player fights (support::newcomerWish), wins it.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include "game/profile/first_start.h"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/sdl_events.h"
 #include "game/profile/keys.h"
 #include "support/harness.h"
 #include "support/newcomer_pilot.h"
@@ -41,7 +42,7 @@ class Hands {
   virtual bool tab(int by) = 0;
 
  protected:
-  void send(const SDL_Event& e) { h_.input().handleEvent(e); }
+  void send(const SDL_Event& e) { h_.input().handleEvent(engine::translateSdlEvent(e)); }
   void settle() { h_.step(kSettle, kFrame); }
   support::Harness& h_;
 };

@@ -2,6 +2,7 @@
 // checkpoint and at its end, whether a bot brain or a hand played it, from a
 // fight opened directly or entered from the menu; bad files are refused with
 // one line; the replay folder keeps the newest fights.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <fstream>

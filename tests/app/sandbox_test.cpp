@@ -1,5 +1,6 @@
 // The Sandbox as a fixture: it replays exactly, its ad button pays out only
 // for a watched video, and its drawn frame shows the room and the puppet.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The player's settings file: what is saved comes back, keys bind, and the
 // folder of the profile holds it.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,8 +38,8 @@ TEST(UserSettings, WhatIsSavedComesBackOverTheShippedDefaults) {
   EXPECT_TRUE(again.fullscreen);
   EXPECT_EQ(again.socialPage, shipped.socialPage) << "only the player's part is theirs";
   const engine::KeyBindings keys = keyBindings(again);
-  EXPECT_EQ(keys.keys(engine::Action::Drop), std::vector<SDL_Scancode>{SDL_SCANCODE_Q});
-  EXPECT_EQ(keys.keys(engine::Action::Pause), std::vector<SDL_Scancode>{SDL_SCANCODE_ESCAPE});
+  EXPECT_EQ(keys.keys(engine::Action::Drop), std::vector<engine::Key>{SDL_SCANCODE_Q});
+  EXPECT_EQ(keys.keys(engine::Action::Pause), std::vector<engine::Key>{SDL_SCANCODE_ESCAPE});
 
   Settings none = shipped;
   EXPECT_EQ(applyUserSettings(none, dir / "missing.json"), "");
@@ -71,7 +72,8 @@ TEST(UserSettings, TheKeeperWritesWhatTheGameChangedAndStartsWithIt) {
   EXPECT_FLOAT_EQ(again.effectsVolume, 0.25f);
   support::Harness h;
   SettingsKeeper keeper(h.runtime(), nullptr, again, file);
-  EXPECT_EQ(h.input().bindings().keys(engine::Action::Drop), std::vector{SDL_SCANCODE_Q});
+  EXPECT_EQ(h.input().bindings().keys(engine::Action::Drop),
+            std::vector<engine::Key>{SDL_SCANCODE_Q});
   EXPECT_EQ(h.runtime().audio().musicVolume(), 0);
 
   std::ofstream(file) << R"({"sound": {"music": 2}})";

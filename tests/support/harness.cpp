@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "game/fight/stats.h"
@@ -140,8 +141,9 @@ app::Route Harness::tap(const engine::Object& object) {
 }
 
 app::Route Harness::tapAt(engine::Vec2 screen) {
-  const app::Route pressed = app::routeEvent(runtime_, click(SDL_MOUSEBUTTONDOWN, screen));
-  app::routeEvent(runtime_, click(SDL_MOUSEBUTTONUP, screen));
+  const app::Route pressed =
+      app::routeEvent(runtime_, engine::translateSdlEvent(click(SDL_MOUSEBUTTONDOWN, screen)));
+  app::routeEvent(runtime_, engine::translateSdlEvent(click(SDL_MOUSEBUTTONUP, screen)));
   return pressed;
 }
 

@@ -18,7 +18,7 @@ LAYERS = {
     "engine/data": ["engine/core", "engine/json", "engine/store"],
     "engine/physics": ["engine/core"],
     "engine/render": ["engine/core", "engine/json"],
-    "engine/input": ["engine/core", "engine/render", "engine/physics"],
+    "engine/input": ["engine/core", "engine/render", "engine/physics", "engine/platform"],
     "engine/audio": ["engine/core", "engine/json"],
     "engine/host": ["engine/core"],
     "engine/platform": ["engine/core"],

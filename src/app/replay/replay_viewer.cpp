@@ -1,12 +1,11 @@
 #include "app/replay/replay_viewer.h"
 
-#include <SDL_events.h>
-#include <SDL_timer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include "engine/input/key.h"
 #include "engine/render/canvas_image.h"
 #include "engine/render/painter.h"
 
@@ -45,7 +44,7 @@ void paintBanner(engine::Painter& painter, const View& view, const ReplaySession
 
 }  // namespace
 
-bool watchReplay(ReplaySession& session) {
+bool watchReplay(ReplaySession& session, engine::DeviceEvents& events) {
   View view;
   engine::RenderModule* render = session.runtime().renderModule();
   if (render)
@@ -54,32 +53,19 @@ bool watchReplay(ReplaySession& session) {
   auto last = Clock::now();
   double budget = 0;  // recorded seconds due to be played
   while (true) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return false;
-      if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
-      switch (e.key.keysym.scancode) {
-        case SDL_SCANCODE_ESCAPE:
-          if (render) render->setOverlay({});
-          return true;
-        case SDL_SCANCODE_SPACE:
-          view.paused = !view.paused;
-          break;
-        case SDL_SCANCODE_LEFT:
-          view.speed = std::max(0, view.speed - 1);
-          break;
-        case SDL_SCANCODE_RIGHT:
-          view.speed = std::min(kSpeedCount - 1, view.speed + 1);
-          break;
-        case SDL_SCANCODE_1:
-        case SDL_SCANCODE_2:
-        case SDL_SCANCODE_3:
-        case SDL_SCANCODE_4:
-          view.speed = e.key.keysym.scancode - SDL_SCANCODE_1;
-          break;
-        default:
-          break;
+    engine::DeviceEvent e;
+    while (events.poll(e)) {
+      if (e.kind == engine::DeviceEvent::Kind::Quit) return false;
+      if (e.kind != engine::DeviceEvent::Kind::KeyDown || e.repeat) continue;
+      if (e.key == engine::kKeyEscape) {
+        if (render) render->setOverlay({});
+        return true;
       }
+      if (e.key == engine::kKeySpace) view.paused = !view.paused;
+      if (e.key == engine::kKeyLeft) view.speed = std::max(0, view.speed - 1);
+      if (e.key == engine::kKeyRight) view.speed = std::min(kSpeedCount - 1, view.speed + 1);
+      if (e.key >= engine::kKey1 && e.key < engine::kKey1 + kSpeedCount)
+        view.speed = e.key - engine::kKey1;
     }
     const auto now = Clock::now();
     const double real = std::min(kLongestStall, std::chrono::duration<double>(now - last).count());
@@ -97,7 +83,7 @@ bool watchReplay(ReplaySession& session) {
     // for the banner, and the loop rests a little.
     if (played == 0) {
       if (render) render->endFrame(session.runtime().world());
-      SDL_Delay(8);
+      std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
   }
 }

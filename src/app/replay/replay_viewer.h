@@ -4,10 +4,12 @@
 // pauses and resumes, Esc leaves (also after the end, where the last frame
 // stays). A banner at the top says which and how.
 #include "app/replay/replay_session.h"
+#include "engine/platform/device_events.h"
 
 namespace app {
 
-// False when the window was closed rather than left with Esc.
-bool watchReplay(ReplaySession& session);
+// The window's events come from events. False when the window was closed
+// rather than left with Esc.
+bool watchReplay(ReplaySession& session, engine::DeviceEvents& events);
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "engine/input/input.h"
 
-#include <SDL_video.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,17 +15,6 @@
 
 namespace engine {
 
-static_assert(kKeyReturn == SDL_SCANCODE_RETURN && kKeyEscape == SDL_SCANCODE_ESCAPE &&
-              kKeyBackspace == SDL_SCANCODE_BACKSPACE && kKeySpace == SDL_SCANCODE_SPACE);
-static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadB == SDL_CONTROLLER_BUTTON_B &&
-              kPadStart == SDL_CONTROLLER_BUTTON_START &&
-              kPadLeftShoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
-              kPadRightShoulder == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
-              kPadUp == SDL_CONTROLLER_BUTTON_DPAD_UP &&
-              kPadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
-              kPadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT &&
-              kPadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-
 Input::Event Input::event(Event::Kind kind, int64_t touch, Vec2 position) {
   Event e;
   e.kind = kind;
@@ -36,9 +23,7 @@ Input::Event Input::event(Event::Kind kind, int64_t touch, Vec2 position) {
   return e;
 }
 
-Input::~Input() {
-  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
-}
+Input::~Input() = default;
 
 void Input::injectTouchBegin(Vec2 screen, int64_t touch) {
   queue_.push_back(event(Event::Begin, touch, screen));
@@ -95,114 +80,91 @@ void Input::clearAxisOverride(std::string_view axis) {
   if (auto it = overrides_.find(axis); it != overrides_.end()) overrides_.erase(it);
 }
 
-Vec2 Input::mouseToScreen(Uint32 windowId, int x, int y) const {
-  Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+Vec2 Input::mouseToScreen(const DeviceEvent& e) const {
+  Vec2 p = e.position;
   // On high-density displays the drawn frame has more pixels than the window.
-  if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    if (ww > 0 && wh > 0)
-      p = {p.x * screen_.x / static_cast<float>(ww), p.y * screen_.y / static_cast<float>(wh)};
-  }
+  if (e.window.x > 0 && e.window.y > 0)
+    p = {p.x * screen_.x / e.window.x, p.y * screen_.y / e.window.y};
   return p;
 }
 
-void Input::openController(int deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;
-  if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) controllers_.push_back(c);
-}
-
-void Input::closeController(SDL_JoystickID id) {
-  for (auto it = controllers_.begin(); it != controllers_.end(); ++it)
-    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
-      SDL_GameControllerClose(*it);
-      controllers_.erase(it);
+void Input::handleEvent(const DeviceEvent& e) {
+  using Kind = DeviceEvent::Kind;
+  switch (e.kind) {
+    case Kind::MouseDown:
+    case Kind::MouseUp: {
+      if (e.fromTouch) return;  // the finger events carry it
+      const bool down = e.kind == Kind::MouseDown;
+      if (e.button == DeviceEvent::Button::Left)
+        queue_.push_back(event(down ? Event::Begin : Event::End, kMouse, mouseToScreen(e)));
+      else if (e.button == DeviceEvent::Button::Right)
+        injectSecondary(down);
+      return;
+    }
+    case Kind::MouseMove:
+      if (e.fromTouch) return;
+      queue_.push_back(event(Event::Move, kMouse, mouseToScreen(e)));
+      return;
+    case Kind::Wheel:
+      injectWheel(e.value);
+      return;
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp: {
+      Event::Kind k = e.kind == Kind::FingerDown ? Event::Begin
+                      : e.kind == Kind::FingerUp ? Event::End
+                                                 : Event::Move;
+      // Finger ids start at 0; keep them clear of the mouse's id.
+      Event f = event(k, e.finger + 1, e.position);
+      f.normalized = true;
+      queue_.push_back(f);
+      return;
+    }
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      if (e.repeat) {
+        // Holding Backspace keeps deleting; no other key repeats.
+        if (e.key != kKeyBackspace) return;
+        Event r = event(Event::Key);
+        r.code = kKeyBackspace;
+        r.down = true;
+        r.repeat = true;
+        queue_.push_back(r);
+        return;
+      }
+      injectKey(e.key, e.kind == Kind::KeyDown);
+      return;
+    case Kind::Text:
+      injectText(e.text);
+      return;
+    case Kind::Stick: {
+      Event s = event(Event::Stick);
+      s.code = e.axis;
+      s.value = e.value;
+      queue_.push_back(s);
+      return;
+    }
+    case Kind::PadDown:
+    case Kind::PadUp: {
+      Event b = event(Event::PadButton);
+      b.code = e.key;
+      b.down = e.kind == Kind::PadDown;
+      queue_.push_back(b);
+      return;
+    }
+    case Kind::PadRemoved:
       for (int axis : {0, 1}) {
         Event s = event(Event::Stick);
         s.code = axis;
         queue_.push_back(s);
       }
       return;
-    }
-}
-
-void Input::handleEvent(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      Vec2 p = mouseToScreen(e.button.windowID, e.button.x, e.button.y);
-      if (e.button.button == SDL_BUTTON_LEFT)
-        queue_.push_back(event(down ? Event::Begin : Event::End, kMouse, p));
-      else if (e.button.button == SDL_BUTTON_RIGHT)
-        injectSecondary(down);
+    case Kind::FocusLost:
+      queue_.push_back(event(Event::LostFocus));
       return;
-    }
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      queue_.push_back(
-          event(Event::Move, kMouse, mouseToScreen(e.motion.windowID, e.motion.x, e.motion.y)));
-      return;
-    case SDL_MOUSEWHEEL:
-      injectWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
-                                                              : e.wheel.preciseY);
-      return;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      Event::Kind k = e.type == SDL_FINGERDOWN ? Event::Begin
-                      : e.type == SDL_FINGERUP ? Event::End
-                                               : Event::Move;
-      // Finger ids start at 0; keep them clear of the mouse's id.
-      Event f = event(k, e.tfinger.fingerId + 1, {e.tfinger.x, e.tfinger.y});
-      f.normalized = true;
-      queue_.push_back(f);
-      return;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      if (e.key.repeat) {
-        // Holding Backspace keeps deleting; no other key repeats.
-        if (e.key.keysym.scancode != SDL_SCANCODE_BACKSPACE) return;
-        Event r = event(Event::Key);
-        r.code = SDL_SCANCODE_BACKSPACE;
-        r.down = true;
-        r.repeat = true;
-        queue_.push_back(r);
-        return;
-      }
-      injectKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
-      return;
-    case SDL_TEXTINPUT:
-      injectText(e.text.text);
-      return;
-    case SDL_CONTROLLERDEVICEADDED:
-      openController(e.cdevice.which);
-      return;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      closeController(e.cdevice.which);
-      return;
-    case SDL_CONTROLLERAXISMOTION:
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-        Event s = event(Event::Stick);
-        s.code = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
-        s.value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        queue_.push_back(s);
-      }
-      return;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      Event b = event(Event::PadButton);
-      b.code = e.cbutton.button;
-      b.down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      queue_.push_back(b);
-      return;
-    }
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(event(Event::LostFocus));
-      return;
-    default:
+    case Kind::None:
+    case Kind::Quit:
+    case Kind::Exposed:
       return;
   }
 }
@@ -334,7 +296,7 @@ void Input::apply(World& world, const Event& e) {
       return;
     }
     case Event::Key:
-      if (e.down) textFocus_.key(static_cast<SDL_Scancode>(e.code));
+      if (e.down) textFocus_.key(e.code);
       if (e.repeat) return;
       if (e.down) {
         if (held_.insert(e.code).second) pressed_.insert(e.code);
@@ -412,20 +374,16 @@ bool Input::secondaryHeld() const {
 }
 
 bool Input::actionHeld(Action action) const {
-  for (SDL_Scancode key : bindings_.keys(action))
+  for (Key key : bindings_.keys(action))
     if (keyHeld(key)) return true;
   return false;
 }
 
 bool Input::actionPressed(Action action) const {
   if (action == Action::Pause && padPause_) return true;
-  for (SDL_Scancode key : bindings_.keys(action))
+  for (Key key : bindings_.keys(action))
     if (keyPressed(key)) return true;
   return false;
-}
-
-int Input::addControllerMappings(const std::string& file) {
-  return SDL_GameControllerAddMappingsFromFile(file.c_str());
 }
 
 Vec2 Input::screenToWorld(Vec2 screen) const {

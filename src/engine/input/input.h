@@ -15,13 +15,9 @@
 // controller's A button count as the right mouse button; the controller's
 // Start and B count as the pause key (Esc).
 //
-// Typed text (SDL_TEXTINPUT), Backspace (with its key repeats) and Enter go
+// Typed text, Backspace (with its key repeats) and Enter go
 // to the TextField that has the focus (TextFocus); a touch that begins on a
 // field's collider focuses it, one anywhere else commits it.
-#include <SDL_events.h>
-#include <SDL_gamecontroller.h>
-#include <SDL_scancode.h>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +33,7 @@
 #include "engine/input/key.h"
 #include "engine/input/key_bindings.h"
 #include "engine/input/text_focus.h"
+#include "engine/platform/device_event.h"
 #include "engine/render/canvas.h"
 
 namespace engine {
@@ -56,8 +53,8 @@ class Input : public Module {
 
   void beginFrame(World& world) override;
 
-  // SDL events from the app's event loop.
-  void handleEvent(const SDL_Event& event);
+  // The window's and devices' events from the app's event loop.
+  void handleEvent(const DeviceEvent& event);
 
   // The same feeds for tests and bots, applied at the next frame like events.
   void injectTouchBegin(Vec2 screen, int64_t touch = kMouse);
@@ -67,7 +64,7 @@ class Input : public Module {
   void injectSecondary(bool down);
   // Text as the system's text input hands it over (UTF-8).
   void injectText(std::string utf8);
-  // A game controller's button or left stick, as its SDL events would be.
+  // A game controller's button or left stick, as its events would be.
   void injectPadButton(PadButton button, bool down);
   void injectStick(Vec2 deflection);  // -1..1 each way, y growing downwards
   // Mouse-wheel notches, positive away from the player (scrolls up).
@@ -96,9 +93,6 @@ class Input : public Module {
   bool actionPressed(Action action) const;
   // In the frame after the window lost the keyboard focus.
   bool focusLost() const { return focusLost_; }
-  // Game controller mappings in the community database's format; the number
-  // added, or -1 when the file cannot be read.
-  static int addControllerMappings(const std::string& file);
   // The wheel notches of this frame, positive away from the player.
   float wheel() const { return wheel_; }
 
@@ -153,9 +147,7 @@ class Input : public Module {
   void apply(World& world, const Event& e);
   void begin(World& world, int64_t id, Vec2 at);
   Joystick* joystickOf(const Touch& t) const;
-  Vec2 mouseToScreen(Uint32 windowId, int x, int y) const;
-  void openController(int deviceIndex);
-  void closeController(SDL_JoystickID id);
+  Vec2 mouseToScreen(const DeviceEvent& e) const;
 
   World* world_ = nullptr;
   std::vector<Event> queue_;
@@ -183,7 +175,6 @@ class Input : public Module {
   std::map<std::string, float, std::less<>> overrides_;
   Vec2 screen_{1280, 720};
   std::function<ObjectRef(Vec2)> hitTest_;
-  std::vector<SDL_GameController*> controllers_;
   TextFocus textFocus_;
   InputTap* tap_ = nullptr;
   InputFeed* feed_ = nullptr;

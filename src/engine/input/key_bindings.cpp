@@ -1,8 +1,23 @@
 #include "engine/input/key_bindings.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keyboard.h>
 
 namespace engine {
+
+static_assert(kKey1 == SDL_SCANCODE_1 && kKeyReturn == SDL_SCANCODE_RETURN &&
+              kKeyEscape == SDL_SCANCODE_ESCAPE && kKeyBackspace == SDL_SCANCODE_BACKSPACE &&
+              kKeySpace == SDL_SCANCODE_SPACE && kKeyF11 == SDL_SCANCODE_F11 &&
+              kKeyRight == SDL_SCANCODE_RIGHT && kKeyLeft == SDL_SCANCODE_LEFT);
+static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadB == SDL_CONTROLLER_BUTTON_B &&
+              kPadStart == SDL_CONTROLLER_BUTTON_START &&
+              kPadLeftShoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              kPadRightShoulder == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
+              kPadUp == SDL_CONTROLLER_BUTTON_DPAD_UP &&
+              kPadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
+              kPadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT &&
+              kPadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+
 namespace {
 constexpr std::array<std::string_view, KeyBindings::kActions> kNames = {"left", "right", "up",
                                                                         "down", "drop",  "pause"};
@@ -32,7 +47,7 @@ std::string_view KeyBindings::nameOf(Action action) {
 
 bool KeyBindings::bind(Action action, const std::vector<std::string>& keyNames,
                        std::string& error) {
-  std::vector<SDL_Scancode> codes;
+  std::vector<Key> codes;
   for (const std::string& name : keyNames) {
     const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
     if (code == SDL_SCANCODE_UNKNOWN) {
@@ -46,14 +61,14 @@ bool KeyBindings::bind(Action action, const std::vector<std::string>& keyNames,
 }
 
 void KeyBindings::bindOnly(Action action, Key key) {
-  const auto code = static_cast<SDL_Scancode>(key);
-  for (std::vector<SDL_Scancode>& codes : keys_) std::erase(codes, code);
-  keys_[static_cast<size_t>(action)] = {code};
+  for (std::vector<Key>& codes : keys_) std::erase(codes, key);
+  keys_[static_cast<size_t>(action)] = {key};
 }
 
 std::vector<std::string> KeyBindings::keyNames(Action action) const {
   std::vector<std::string> names;
-  for (SDL_Scancode code : keys(action)) names.emplace_back(SDL_GetScancodeName(code));
+  for (Key code : keys(action))
+    names.emplace_back(SDL_GetScancodeName(static_cast<SDL_Scancode>(code)));
   return names;
 }
 

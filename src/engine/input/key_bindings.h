@@ -2,8 +2,6 @@
 // Which keys do what: the four steering directions, dropping the weapon and
 // pausing (Esc also closes a window). Keys are named as SDL names them
 // ("Left", "A", "Space", "Escape").
-#include <SDL_scancode.h>
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,16 +26,14 @@ class KeyBindings {
   // Replaces the keys of an action; on an unknown key name changes nothing
   // and says which name in error.
   bool bind(Action action, const std::vector<std::string>& keyNames, std::string& error);
-  const std::vector<SDL_Scancode>& keys(Action action) const {
-    return keys_[static_cast<size_t>(action)];
-  }
+  const std::vector<Key>& keys(Action action) const { return keys_[static_cast<size_t>(action)]; }
   std::vector<std::string> keyNames(Action action) const;
   // Makes key the action's only key, taking it away from any other action
   // (one key never does two things).
   void bindOnly(Action action, Key key);
 
  private:
-  std::array<std::vector<SDL_Scancode>, kActions> keys_;
+  std::array<std::vector<Key>, kActions> keys_;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void TextFocus::type(std::string_view utf8) {
   if (TextField* f = live()) f->type(utf8);
 }
 
-void TextFocus::key(SDL_Scancode key) {
+void TextFocus::key(Key key) {
   TextField* f = live();
   if (!f) return;
   if (key == SDL_SCANCODE_BACKSPACE) f->backspace();

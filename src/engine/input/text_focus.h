@@ -1,12 +1,11 @@
 #pragma once
 // Which TextField has the keyboard, and the system's text input that goes
-// with it (SDL_StartTextInput while one has, SDL_StopTextInput when none has).
+// with it (started while one has, stopped when none has).
 // Input drives it with the frame's touches, typed text and keys.
-#include <SDL_scancode.h>
-
 #include <string_view>
 
 #include "engine/core/object_ref.h"
+#include "engine/input/key.h"
 
 namespace engine {
 
@@ -24,7 +23,7 @@ class TextFocus {
   void press(ObjectRef hit);
   void type(std::string_view utf8);
   // Backspace edits; Enter and the keypad's Enter commit.
-  void key(SDL_Scancode key);
+  void key(Key key);
   // At the start of a frame: a field hidden since it took the focus commits
   // and loses it; one destroyed only loses it.
   void refresh();

@@ -2,6 +2,7 @@
 // physics step; without "vertical", gravity keeps the vertical speed.
 #include "engine/input/axis_mover.h"
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/platform/sdl_events.h"
 #include "engine/render/canvas_button.h"
 #include "engine/render/canvas_image.h"
 #include "input_fixture.h"
@@ -160,17 +161,19 @@ SDL_Event mouseEvent(Uint32 type, Uint8 button, int x, int y) {
 }
 
 TEST_F(InputTest, SdlKeyMouseAndFingerEvents) {
-  input.handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+  input.handleEvent(engine::translateSdlEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE)));
   frame();
   EXPECT_TRUE(input.keyPressed(SDL_SCANCODE_ESCAPE));
   EXPECT_TRUE(input.keyHeld(SDL_SCANCODE_ESCAPE));
-  input.handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, true));
+  input.handleEvent(engine::translateSdlEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, true)));
   frame();
   EXPECT_FALSE(input.keyPressed(SDL_SCANCODE_ESCAPE)) << "a repeat is no new press";
   EXPECT_TRUE(input.keyHeld(SDL_SCANCODE_ESCAPE));
 
-  input.handleEvent(mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 50));
-  input.handleEvent(mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 40, 50));
+  input.handleEvent(
+      engine::translateSdlEvent(mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 50)));
+  input.handleEvent(
+      engine::translateSdlEvent(mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 40, 50)));
   frame();
   EXPECT_TRUE(input.touchBegan());
   EXPECT_EQ(input.touchBeganPosition(), (Vec2{40, 50}));
@@ -179,24 +182,26 @@ TEST_F(InputTest, SdlKeyMouseAndFingerEvents) {
   motion.type = SDL_MOUSEMOTION;
   motion.motion.x = 60;
   motion.motion.y = 70;
-  input.handleEvent(motion);
-  input.handleEvent(mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 60, 70));
+  input.handleEvent(engine::translateSdlEvent(motion));
+  input.handleEvent(
+      engine::translateSdlEvent(mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 60, 70)));
   frame();
   EXPECT_EQ(input.touchPosition(), (Vec2{60, 70}));
   EXPECT_FALSE(input.secondaryHeld());
-  input.handleEvent(mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 70));
+  input.handleEvent(
+      engine::translateSdlEvent(mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 70)));
   frame();
   EXPECT_FALSE(input.touchHeld());
 
   SDL_Event synthetic = mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1);
   synthetic.button.which = SDL_TOUCH_MOUSEID;
-  input.handleEvent(synthetic);
+  input.handleEvent(engine::translateSdlEvent(synthetic));
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;
   finger.tfinger.fingerId = 0;
   finger.tfinger.x = 0.5f;
   finger.tfinger.y = 0.25f;
-  input.handleEvent(finger);
+  input.handleEvent(engine::translateSdlEvent(finger));
   frame();
   EXPECT_TRUE(input.touchBegan());
   EXPECT_EQ(input.touchBeganPosition(), (Vec2{160, 60})) << "the finger, not its mouse echo";
@@ -208,7 +213,7 @@ TEST_F(InputTest, ControllerLeftStickWithADeadZone) {
     e.type = SDL_CONTROLLERAXISMOTION;
     e.caxis.axis = axis;
     e.caxis.value = value;
-    input.handleEvent(e);
+    input.handleEvent(engine::translateSdlEvent(e));
     frame();
   };
   stick(SDL_CONTROLLER_AXIS_LEFTX, 3000);

@@ -1,3 +1,5 @@
+#include <SDL_scancode.h>
+
 #include "input_fixture.h"
 
 namespace inputtest {

@@ -3,6 +3,7 @@
 // window's focus leaving.
 #include "engine/input/key_bindings.h"
 
+#include "engine/platform/sdl_events.h"
 #include "input_fixture.h"
 
 namespace inputtest {
@@ -23,11 +24,11 @@ TEST_F(InputTest, TheDropKeyAndThePadsAButtonDropLikeTheRightMouseButton) {
   frame();
   EXPECT_FALSE(input.secondaryHeld());
 
-  input.handleEvent(padButton(SDL_CONTROLLER_BUTTON_A, true));
+  input.handleEvent(engine::translateSdlEvent(padButton(SDL_CONTROLLER_BUTTON_A, true)));
   frame();
   EXPECT_TRUE(input.secondaryHeld());
-  input.handleEvent(padButton(SDL_CONTROLLER_BUTTON_A, false));
-  input.handleEvent(padButton(SDL_CONTROLLER_BUTTON_START, true));
+  input.handleEvent(engine::translateSdlEvent(padButton(SDL_CONTROLLER_BUTTON_A, false)));
+  input.handleEvent(engine::translateSdlEvent(padButton(SDL_CONTROLLER_BUTTON_START, true)));
   frame();
   EXPECT_FALSE(input.secondaryHeld());
   EXPECT_TRUE(input.actionPressed(engine::Action::Pause)) << "Start pauses";
@@ -61,12 +62,12 @@ TEST_F(InputTest, ReboundKeysReplaceTheDefaults) {
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverythingAndIsSeenForOneFrame) {
   input.injectKey(SDL_SCANCODE_RIGHT, true);
   input.injectKey(SDL_SCANCODE_SPACE, true);
-  input.handleEvent(padButton(SDL_CONTROLLER_BUTTON_A, true));
+  input.handleEvent(engine::translateSdlEvent(padButton(SDL_CONTROLLER_BUTTON_A, true)));
   frame();
   SDL_Event lost{};
   lost.type = SDL_WINDOWEVENT;
   lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  input.handleEvent(lost);
+  input.handleEvent(engine::translateSdlEvent(lost));
   frame();
   EXPECT_TRUE(input.focusLost());
   EXPECT_FLOAT_EQ(input.axis("Horizontal"), 0);

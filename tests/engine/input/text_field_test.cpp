@@ -8,6 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/render/canvas_button.h"
 #include "input_fixture.h"
 
@@ -213,16 +214,16 @@ TEST_F(TextFields, TheWindowsTextEventsAndBackspaceRepeatsReachTheField) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   std::snprintf(text.text.text, sizeof(text.text.text), "%s", "abc");
-  input.handleEvent(text);
+  input.handleEvent(engine::translateSdlEvent(text));
   SDL_Event back{};
   back.type = SDL_KEYDOWN;
   back.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-  input.handleEvent(back);
+  input.handleEvent(engine::translateSdlEvent(back));
   back.key.repeat = 1;
-  input.handleEvent(back);
+  input.handleEvent(engine::translateSdlEvent(back));
   SDL_Event other = back;
   other.key.keysym.scancode = SDL_SCANCODE_A;
-  input.handleEvent(other);
+  input.handleEvent(engine::translateSdlEvent(other));
   frame();
   EXPECT_EQ(name->text(), "a");
   EXPECT_FALSE(input.keyPressed(SDL_SCANCODE_A)) << "other keys' repeats stay dropped";

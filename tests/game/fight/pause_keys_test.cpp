@@ -1,5 +1,6 @@
 // Esc in a fight does what the pause button does and closes the pause menu
 // again; a window losing its focus pauses the fight too.
+#include "engine/platform/sdl_events.h"
 #include "match_fixture.h"
 
 namespace match_testing {
@@ -31,7 +32,7 @@ TEST_F(MatchTest, EscPausesAndResumesAndLosingTheFocusOnlyPauses) {
   lost.type = SDL_WINDOWEVENT;
   lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   for (int i = 0; i < 2; ++i) {
-    input.handleEvent(lost);
+    input.handleEvent(engine::translateSdlEvent(lost));
     frames(1, 0.0001f);
     EXPECT_TRUE(paused()) << "a second focus loss keeps the pause";
   }

@@ -1,6 +1,8 @@
 // Esc in the menu closes the newest window that marks itself closable, by
 // pressing the window's own close button or, without one, by destroying it;
 // with none open it does nothing.
+#include <SDL_scancode.h>
+
 #include "menu_fixture.h"
 
 namespace menu_testing {

@@ -1,5 +1,6 @@
 // The menu controller in its own scene: the first start, the start-up
 // displays, the buttons, the pages and strips, and the owned weapons.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -53,15 +53,15 @@ TEST_F(SettingsTest, AKeyButtonTakesTheNextKeyAndEscKeepsTheOldOne) {
   EXPECT_EQ(keyText("b_key_drop"), "Press a key");
   key(SDL_SCANCODE_A);  // was one of Left's keys: it moves to Drop
   const engine::KeyBindings& keys = h.input().bindings();
-  EXPECT_EQ(keys.keys(Action::Drop), std::vector<SDL_Scancode>{SDL_SCANCODE_A});
-  EXPECT_EQ(keys.keys(Action::Left), std::vector<SDL_Scancode>{SDL_SCANCODE_LEFT});
+  EXPECT_EQ(keys.keys(Action::Drop), std::vector<engine::Key>{SDL_SCANCODE_A});
+  EXPECT_EQ(keys.keys(Action::Left), std::vector<engine::Key>{SDL_SCANCODE_LEFT});
   EXPECT_EQ(keyText("b_key_drop"), "A");
   EXPECT_TRUE(h.platform().takeSettingsChanged());
 
   press(part("b_key_pause"));
   key(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(h.input().bindings().keys(Action::Pause),
-            std::vector<SDL_Scancode>{SDL_SCANCODE_ESCAPE});
+            std::vector<engine::Key>{SDL_SCANCODE_ESCAPE});
   EXPECT_TRUE(h.world().tryFind("settingsWindow")) << "Esc while waiting keeps the window";
   EXPECT_FALSE(h.platform().takeSettingsChanged());
   key(SDL_SCANCODE_ESCAPE);
