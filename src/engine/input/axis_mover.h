@@ -10,6 +10,9 @@ namespace engine {
 
 class AxisMover : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<AxisMover>& b);
+
   float speed = 5;  // m/s at full deflection
   bool vertical = true;
 

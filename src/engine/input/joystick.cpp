@@ -1,5 +1,6 @@
 #include "engine/input/joystick.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/render/canvas_image.h"
 #include "engine/render/painter.h"
 
@@ -42,6 +43,13 @@ void Joystick::paint(Painter& painter, const CanvasRect& rect, float scale) {
   }
   painter.art(baseArt.id, artToRect(square(base, baseSize * scale)), color);
   painter.art(knobArt.id, artToRect(square(knob, knobSize * scale)), color);
+}
+
+void Joystick::describe(TypeBuilder<Joystick>& b) {
+  b.field("radius", &Joystick::radius).field("baseSize", &Joystick::baseSize);
+  b.field("knobSize", &Joystick::knobSize).field("baseArt", &Joystick::baseArt);
+  b.field("knobArt", &Joystick::knobArt).field("color", &Joystick::color);
+  b.field("stayVisible", &Joystick::stayVisible).field("restOffset", &Joystick::restOffset);
 }
 
 }  // namespace engine

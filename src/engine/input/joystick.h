@@ -11,6 +11,9 @@ namespace engine {
 
 class Joystick : public CanvasPart {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<Joystick>& b);
+
   float radius = 70;
   float baseSize = 170;
   float knobSize = 80;
