@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/sandbox_reward_demo.h"
+#include "app/app_types.h"
 #include "app/settings.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_types.h"
 #include "engine/data/po_file.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/physics_types.h"

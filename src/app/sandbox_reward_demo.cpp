@@ -33,11 +33,9 @@ void SandboxRewardDemo::rewarded() {
     o->require<engine::TextLabel>().text = "Rewards: " + std::to_string(rewards);
 }
 
-void registerAppTypes() {
-  engine::types().add<SandboxRewardDemo>("sandboxRewardDemo", [](auto& b) {
-    b.field("label", &SandboxRewardDemo::label).field("counter", &SandboxRewardDemo::counter);
-    b.field("rewards", &SandboxRewardDemo::rewards).op("Ask", &SandboxRewardDemo::Ask);
-  });
+void SandboxRewardDemo::describe(engine::TypeBuilder<SandboxRewardDemo>& b) {
+  b.field("label", &SandboxRewardDemo::label).field("counter", &SandboxRewardDemo::counter);
+  b.field("rewards", &SandboxRewardDemo::rewards).op("Ask", &SandboxRewardDemo::Ask);
 }
 
 }  // namespace app

@@ -8,6 +8,9 @@ namespace app {
 
 class SandboxRewardDemo : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<SandboxRewardDemo>& b);
+
   engine::ObjectRef label;    // a TextLabel: "Reward received!"
   engine::ObjectRef counter;  // a TextLabel: "Rewards: n" (optional)
   int rewards = 0;
@@ -15,8 +18,5 @@ class SandboxRewardDemo : public engine::Component {
   void Ask();
   void rewarded();
 };
-
-// Registers the app's own components (idempotent).
-void registerAppTypes();
 
 }  // namespace app

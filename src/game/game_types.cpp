@@ -2,10 +2,10 @@
 
 #include "game/chests/chest_types.h"
 #include "game/fight/fight_types.h"
-#include "game/host/ombrel_manager.h"
+#include "game/host/host_types.h"
 #include "game/menus/menu_types.h"
 #include "game/opponents/opponent_types.h"
-#include "game/profile/weapon_collector.h"
+#include "game/profile/profile_types.h"
 #include "game/rewards/get_resources.h"
 #include "game/rewards/progress_reward_types.h"
 #include "game/tutorials/tutorial_types.h"

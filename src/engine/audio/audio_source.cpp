@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_module.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -87,16 +88,14 @@ void refreshVolumes(World& world) {
     if (Object* r = root.get()) refreshUnder(*r);
 }
 
-void registerAudioTypes() {
-  types().add<AudioSource>("AudioSource", [](TypeBuilder<AudioSource>& b) {
-    b.field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .op("Play", &AudioSource::play)
-        .op("Stop", &AudioSource::stop);
-  });
+void AudioSource::describe(TypeBuilder<AudioSource>& b) {
+  b.field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .op("Play", &AudioSource::play)
+      .op("Stop", &AudioSource::stop);
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 
 class AudioSource : public Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(TypeBuilder<AudioSource>& b);
+
   SoundId clip;
   float volume = 1;
   float pitch = 1;
@@ -42,7 +45,5 @@ class AudioSource : public Component {
 
 // Every source of the world takes up the device's volumes again.
 void refreshVolumes(World& world);
-
-void registerAudioTypes();
 
 }  // namespace engine

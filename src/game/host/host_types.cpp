@@ -1,5 +1,5 @@
-// Registers the host services: the ad service, the outcome dispatcher and the
-// pieces that stage rewarded offers.
+#include "game/host/host_types.h"
+
 #include "engine/core/type_registry.h"
 #include "game/host/ads_go.h"
 #include "game/host/check_reward_stat.h"
@@ -10,6 +10,8 @@
 
 namespace game {
 
+// One line per type, in registration order; each type describes its fields
+// and operations in its own .cpp.
 void registerHostTypes() {
   engine::TypeRegistry& t = engine::types();
   t.add<OmbrelManager>("OmbrelManager", &OmbrelManager::describe);

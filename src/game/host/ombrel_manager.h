@@ -57,7 +57,4 @@ class OmbrelManager : public engine::Component {
   Action videoCallbackFailed;
 };
 
-// Registers every host-service component with the type registry (idempotent).
-void registerHostTypes();
-
 }  // namespace game

@@ -9,12 +9,8 @@ engine::ObjectRef weaponTemplate(const WeaponCollector& collector, int number) {
   return engine::element(collector.Weapons, number);
 }
 
-void registerProfileTypes() {
-  engine::types().add<WeaponCollector>("WeaponCollector",
-                                       [](engine::TypeBuilder<WeaponCollector>& b) {
-                                         b.field("Weapons", &WeaponCollector::Weapons)
-                                             .field("weaponPrice", &WeaponCollector::weaponPrice);
-                                       });
+void WeaponCollector::describe(engine::TypeBuilder<WeaponCollector>& b) {
+  b.field("Weapons", &WeaponCollector::Weapons).field("weaponPrice", &WeaponCollector::weaponPrice);
 }
 
 }  // namespace game

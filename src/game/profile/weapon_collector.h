@@ -11,6 +11,9 @@ namespace game {
 
 class WeaponCollector : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<WeaponCollector>& b);
+
   std::vector<engine::ObjectRef> Weapons;
   std::vector<int> weaponPrice;
 };
@@ -18,8 +21,5 @@ class WeaponCollector : public engine::Component {
 // The template of a weapon number; MissingReference outside the catalogue, so
 // a record naming an unknown weapon ends the step that reads it.
 engine::ObjectRef weaponTemplate(const WeaponCollector& collector, int number);
-
-// Registers the profile's component types; idempotent.
-void registerProfileTypes();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_module.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_store.h"
 #include "signal.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_catalog.h"
 #include "engine/host/host_module.h"
@@ -25,9 +26,11 @@
 #include "engine/store/memory_store.h"
 #include "game/fight/fight_types.h"
 #include "game/fight/main_config.h"
+#include "game/host/host_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_types.h"
+#include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
 #include "game/widgets/widget_types.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
@@ -24,6 +25,7 @@
 #include "game/fight/fight_types.h"
 #include "game/fight/on_weapon.h"
 #include "game/fight/weapon_main.h"
+#include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
 #include "support/harness.h"
 

@@ -15,6 +15,7 @@
 #include "game/fight/fire_damage.h"
 #include "game/fight/on_weapon.h"
 #include "game/fight/weapon_main.h"
+#include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
 
 namespace weapon_testing {

@@ -4,6 +4,7 @@
 #include "engine/host/host_module.h"
 #include "engine/host/recording_host.h"
 #include "engine/store/memory_store.h"
+#include "game/host/host_types.h"
 #include "game/host/ombrel_manager.h"
 
 using engine::HostArg;

@@ -8,6 +8,7 @@
 #include "engine/store/memory_store.h"
 #include "game/host/ads_go.h"
 #include "game/host/check_reward_stat.h"
+#include "game/host/host_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_revive.h"
 

@@ -9,6 +9,7 @@
 #include "engine/render/render_types.h"
 #include "engine/render/text_label.h"
 #include "engine/store/memory_store.h"
+#include "game/host/host_types.h"
 #include "game/host/ombrel_manager.h"
 #include "game/host/reward_callback.h"
 #include "game/menus/menu.h"

@@ -9,6 +9,7 @@
 #include "engine/render/canvas_text.h"
 #include "engine/render/render_types.h"
 #include "engine/store/memory_store.h"
+#include "game/host/host_types.h"
 #include "game/host/ombrel_manager.h"
 
 using game::ShowMessage;

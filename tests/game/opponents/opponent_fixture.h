@@ -29,6 +29,7 @@
 #include "game/opponents/bot_brain.h"
 #include "game/opponents/bot_move_pivot.h"
 #include "game/opponents/opponent_types.h"
+#include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
 
 namespace opponent_testing {

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
+#include "game/profile/profile_types.h"
 
 namespace game {
 namespace {
