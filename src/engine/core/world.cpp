@@ -165,6 +165,8 @@ void World::registerComponent(Component& c) {
   c.awoken_ = c.started_ = c.destroying_ = c.enableSent_ = false;
   if (c.object_->template_) return;  // templates are only copied; their copies register
   components_.push_back(&c);
+  if (c.type_->index < ofType_.size() && listed(c.type_->index))
+    ofType_[c.type_->index].push_back(&c);
   toStart_.push_back(&c);
   if (building_ == 0 && c.object_->activeInHierarchy_) wake(c);
 }
@@ -372,7 +374,18 @@ void World::forgetComponents(Dead dead) {
   std::replace_if(componentBatch_.begin(), componentBatch_.end(), gone, nullptr);
   std::erase_if(toStart_, gone);
   std::erase_if(componentDestroyQueue_, gone);
+  for (size_t type : listedTypes_) std::erase_if(ofType_[type], gone);
   removedComponents_ = true;
+}
+
+const std::vector<Component*>& World::componentsOfType(const TypeInfo& type) {
+  if (type.index >= ofType_.size()) ofType_.resize(type.index + 1);
+  if (!listed(type.index)) {
+    listedTypes_.push_back(type.index);
+    for (Component* c : components_)
+      if (c && c->type_ == &type) ofType_[type.index].push_back(c);
+  }
+  return ofType_[type.index];
 }
 
 void World::flushDestroyed() {

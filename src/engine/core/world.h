@@ -7,6 +7,7 @@
 // physics steps (FixedUpdate, world step, contact hooks) -> Update -> timed
 // sequences -> LateUpdate -> destruction queue -> scene change -> profile
 // commit -> drawing.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,12 @@ class World {
   // decision). fn must not change any object's tag.
   template <class Fn>
   void forEachWithTag(std::string_view tag, Fn&& fn) const;
+
+  // Every component of exactly that type that is not a template's, in
+  // creation order, kept up to date from the first ask on as they come and
+  // go: for a type looked for every frame (the main camera), where walking
+  // the scene would cost more than the answer.
+  const std::vector<Component*>& componentsOfType(const TypeInfo& type);
 
   // Call by name: every component of the object that registered the operation
   // runs it; an object without one ignores the call. Returns whether any ran.
@@ -188,6 +195,9 @@ class World {
   void recordFailure(std::string_view typeName, const std::exception& e);
   template <class Dead>
   void forgetComponents(Dead dead);
+  bool listed(size_t type) const {
+    return std::find(listedTypes_.begin(), listedTypes_.end(), type) != listedTypes_.end();
+  }
 
   Store& store_;
   Clock& clock_;
@@ -199,7 +209,9 @@ class World {
   std::vector<Object*> roots_;  // by Object::serial_, templates included
   StringMap<std::vector<uint32_t>> byName_;
   StringMap<std::vector<uint32_t>> byTag_;
-  std::vector<Component*> components_;  // creation order; null where removed
+  std::vector<Component*> components_;           // creation order; null where removed
+  std::vector<std::vector<Component*>> ofType_;  // by TypeInfo::index, for the types asked for
+  std::vector<size_t> listedTypes_;
   std::vector<Component*> toStart_;
   std::vector<Component*> startBatch_;  // the list runStarts walks
   std::vector<Object*> dying_;          // the trees destroyNow takes apart

@@ -10,6 +10,29 @@
 namespace engine {
 
 Camera* Camera::findMain(World& world) {
+  // The world lists its cameras: one live camera flagged, else one named, is
+  // the answer the walk below would give, without walking the scene.
+  Camera* flagged = nullptr;
+  Camera* named = nullptr;
+  int flaggedCount = 0, namedCount = 0;
+  for (Component* c : world.componentsOfType(types().of<Camera>())) {
+    auto* camera = static_cast<Camera*>(c);
+    if (!camera->isLive()) continue;
+    if (camera->main) {
+      flagged = camera;
+      ++flaggedCount;
+    }
+    if (camera->object().name() == "Main Camera") {
+      named = camera;
+      ++namedCount;
+    }
+  }
+  if (flaggedCount == 1) return flagged;
+  if (flaggedCount == 0 && namedCount <= 1) return named;
+  return firstInSceneOrder(world);
+}
+
+Camera* Camera::firstInSceneOrder(World& world) {
   Camera* named = nullptr;
   Camera* flagged = nullptr;
   forEachLive<Camera>(world, [&](Camera& c) {

@@ -33,6 +33,8 @@ class Camera : public Component {
   Vec2 screenToWorld(Vec2 screen, Vec2 screenSize) const;
 
  private:
+  // Several cameras flagged or named alike: the first the scene's walk meets.
+  static Camera* firstInSceneOrder(World& world);
   Vec2 centre() const;
 };
 

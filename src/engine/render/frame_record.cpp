@@ -231,8 +231,10 @@ bool FrameRecord::sameGroup(const Group& a, const FrameRecord& other, const Grou
   return true;
 }
 
-void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& out) const {
+void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& out,
+                              size_t* samePrefix) const {
   out.clear();
+  if (samePrefix) *samePrefix = 0;
   const SDL_Rect whole{0, 0, width_, height_};
   if (before.width_ != width_ || before.height_ != height_) {
     out.push_back(whole);
@@ -242,8 +244,13 @@ void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& 
   kept.assign(before.groups_.size(), false);
   uint32_t latest = 0;  // the latest earlier place of a group kept so far
   bool anyKept = false;
-  for (const Group& g : groups_) {
-    if (g.callCount == 0) continue;
+  bool inPrefix = true;  // every group so far is before's at the same place
+  for (uint32_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
+    if (g.callCount == 0) {
+      inPrefix = false;
+      continue;
+    }
     const Group* match = before.find(g.key);  // a key drawn twice matches nothing
     const uint32_t was = match ? static_cast<uint32_t>(match - before.groups_.data()) : kNoMatch;
     if (was != kNoMatch && sameGroup(g, before, before.groups_[was]) &&
@@ -251,8 +258,11 @@ void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& 
       kept[was] = true;
       latest = was;
       anyKept = true;
+      inPrefix = inPrefix && was == i;
+      if (inPrefix && samePrefix) *samePrefix = i + 1;
       continue;
     }
+    inPrefix = false;
     // New, changed or drawn in another order: its pixels now and before.
     addRegion(out, g.bounds);
     if (was != kNoMatch) {
@@ -347,19 +357,49 @@ void FrameRecord::sendTriangles(SDL_Renderer* renderer, const DrawCall& c,
                      0);
 }
 
-void FrameRecord::replay(SDL_Renderer* renderer) const {
-  SDL_RenderSetClipRect(renderer, nullptr);
-  for (const DrawCall& c : calls_) send(renderer, c, nullptr);
+namespace {
+
+// An underlay's picture of the region, exactly: no blending, no tint.
+void copyUnder(SDL_Renderer* renderer, const Underlay& under, const SDL_Rect* region) {
+  SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(under.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(under.texture, 255);
+  SDL_RenderCopy(renderer, under.texture, region, region);
 }
 
-void FrameRecord::replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const {
+}  // namespace
+
+void FrameRecord::replayFirst(SDL_Renderer* renderer, size_t count) const {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  for (size_t k = 0; k < count && k < groups_.size(); ++k)
+    for (uint32_t i = 0; i < groups_[k].callCount; ++i)
+      send(renderer, calls_[groups_[k].firstCall + i], nullptr);
+}
+
+void FrameRecord::replay(SDL_Renderer* renderer, const Underlay& under) const {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!under.texture) {
+    for (const DrawCall& c : calls_) send(renderer, c, nullptr);
+    return;
+  }
+  copyUnder(renderer, under, nullptr);
+  for (size_t k = under.groups; k < groups_.size(); ++k)
+    for (uint32_t i = 0; i < groups_[k].callCount; ++i)
+      send(renderer, calls_[groups_[k].firstCall + i], nullptr);
+}
+
+void FrameRecord::replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions,
+                         const Underlay& under) const {
+  const size_t first = under.texture ? under.groups : 0;
   for (const SDL_Rect& region : regions) {
     if (region.x == 0 && region.y == 0 && region.w >= width_ && region.h >= height_) {
-      replay(renderer);
+      replay(renderer, under);
       continue;
     }
     SDL_RenderSetClipRect(renderer, &region);
-    for (const Group& g : groups_) {
+    if (under.texture) copyUnder(renderer, under, &region);
+    for (size_t k = first; k < groups_.size(); ++k) {
+      const Group& g = groups_[k];
       if (g.callCount == 0 || !meet(g.bounds, region)) continue;
       for (uint32_t i = 0; i < g.callCount; ++i) {
         const DrawCall& c = calls_[g.firstCall + i];

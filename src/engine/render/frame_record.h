@@ -8,6 +8,7 @@
 // background.
 #include <SDL_render.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -40,6 +41,14 @@ struct SpriteLook {
   bool operator==(const SpriteLook&) const = default;
 };
 
+// A picture of the first groups of a frame, kept between frames while they
+// stay the same: a region painted again starts from a copy of it instead of
+// those groups' calls.
+struct Underlay {
+  SDL_Texture* texture = nullptr;
+  size_t groups = 0;
+};
+
 class FrameRecord {
  public:
   void clear(int width, int height);
@@ -60,12 +69,20 @@ class FrameRecord {
 
   // Where this frame differs from before (the frame last drawn from a
   // record): whole when the sizes differ. Fewer than a few rectangles are
-  // merged into their bounds; an empty list means nothing changed.
-  void changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& out) const;
+  // merged into their bounds; an empty list means nothing changed. With
+  // samePrefix, also how many groups from the first are before's own, in
+  // the same places with the same calls.
+  void changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& out,
+                   size_t* samePrefix = nullptr) const;
+
   // Sends the calls to the renderer: every call, or (clipped to each of
   // regions) the calls of the groups that reach into it.
-  void replay(SDL_Renderer* renderer) const;
-  void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const;
+  void replay(SDL_Renderer* renderer, const Underlay& under = {}) const;
+  void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions,
+              const Underlay& under = {}) const;
+  // Sends the calls of the first count groups, unclipped (an underlay's picture).
+  void replayFirst(SDL_Renderer* renderer, size_t count) const;
+  size_t groupCount() const { return groups_.size(); }
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -40,7 +40,7 @@ Renderer::Renderer(SDL_Window* window, const ArtCatalogue& art, bool software, b
   renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!renderer_) sdlFailure("cannot create a renderer for the window");
   painter_ = std::make_unique<Painter>(renderer_, art_);
-  scenery_ = std::make_unique<StaticLayer>(renderer_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_, frameFormat());
 }
 
 void Renderer::createOnWindowSurface() {
@@ -53,7 +53,7 @@ void Renderer::createOnWindowSurface() {
   if (!renderer_) sdlFailure("cannot create a software renderer for the window");
   keepsPicture_ = true;
   painter_ = std::make_unique<Painter>(renderer_, art_);
-  scenery_ = std::make_unique<StaticLayer>(renderer_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_, frameFormat());
 }
 
 void Renderer::followWindowSize() {
@@ -78,6 +78,9 @@ void Renderer::release() {
   scenery_.reset();
   if (keptFrame_) SDL_DestroyTexture(keptFrame_);
   keptFrame_ = nullptr;
+  if (underlay_) SDL_DestroyTexture(underlay_);
+  underlay_ = nullptr;
+  underGroups_ = 0;
   keptCurrent_ = false;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -95,13 +98,19 @@ void Renderer::createOffscreen(int width, int height) {
   if (!renderer_) sdlFailure("cannot create a software renderer");
   keepsPicture_ = true;
   painter_ = std::make_unique<Painter>(renderer_, art_);
-  scenery_ = std::make_unique<StaticLayer>(renderer_);
+  scenery_ = std::make_unique<StaticLayer>(renderer_, frameFormat());
 }
 
 void Renderer::resize(int width, int height) {
   if (!offscreen()) return;
   release();
   createOffscreen(width, height);
+}
+
+uint32_t Renderer::frameFormat() const {
+  if (windowSurface_) return windowSurface_->format->format;
+  if (surface_) return surface_->format->format;
+  return SDL_PIXELFORMAT_ARGB8888;
 }
 
 Vec2 Renderer::screenSize() const {
@@ -155,20 +164,23 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
   painter.record(nullptr);
 
   const SDL_Rect whole{0, 0, frame_.width(), frame_.height()};
+  size_t samePrefix = 0;
   if (shown_)
-    frame_.changesFrom(shownFrame_, changes_);
+    frame_.changesFrom(shownFrame_, changes_, &samePrefix);
   else
     changes_.assign(1, whole);
+  keepUnderlay(samePrefix);
+  const Underlay under = underGroups_ > 0 ? Underlay{underlay_, underGroups_} : Underlay{};
   if (changes_.empty()) {
     // Nothing to paint: the target (or the window) shows this frame already.
   } else if (keepsPicture_) {
-    frame_.replay(renderer_, changes_);
+    frame_.replay(renderer_, changes_, under);
   } else if (paintedShare() < 1 && useKeptFrame(whole)) {
     // An accelerated window forgets its pixels at each present: a frame that
     // changed in parts is kept in a texture of its own, painted where it
     // changed and copied whole.
     SDL_SetRenderTarget(renderer_, keptFrame_);
-    frame_.replay(renderer_, keptCurrent_ ? changes_ : std::vector<SDL_Rect>{whole});
+    frame_.replay(renderer_, keptCurrent_ ? changes_ : std::vector<SDL_Rect>{whole}, under);
     keptCurrent_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -176,11 +188,39 @@ void Renderer::draw(World& world, const std::function<void()>& overlay) {
   } else {
     // Changed all over (a camera that moves): painted straight into the window.
     changes_.assign(1, whole);
-    frame_.replay(renderer_, changes_);
+    frame_.replay(renderer_, changes_, under);
     keptCurrent_ = false;
   }
+  underUsed_ = changes_.empty() ? 0 : under.groups;
   std::swap(frame_, shownFrame_);
   shown_ = true;
+}
+
+void Renderer::keepUnderlay(size_t samePrefix) {
+  // samePrefix is only known against a frame shown; a group under the
+  // picture that changed makes it another picture.
+  if (!shown_ || samePrefix < underGroups_) underGroups_ = 0;
+  if (!shown_ || changes_.empty()) return;
+  steadyPrefix_ = samePrefix == lastPrefix_ ? std::min(steadyPrefix_ + 1, kSteadyUnderlay) : 0;
+  lastPrefix_ = samePrefix;
+  if (samePrefix <= underGroups_ || steadyPrefix_ < kSteadyUnderlay) return;
+  // The changes have begun at the same group for a few frames (an animated
+  // button over a still page): what lies under them is painted once.
+  const int w = frame_.width(), h = frame_.height();
+  if (underlay_ && (underSize_.x != w || underSize_.y != h)) {
+    SDL_DestroyTexture(underlay_);
+    underlay_ = nullptr;
+  }
+  if (!underlay_) {
+    underlay_ = SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!underlay_) return;
+    underSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, underlay_);
+  frame_.replayFirst(renderer_, samePrefix);
+  SDL_SetRenderTarget(renderer_, target);
+  underGroups_ = samePrefix;
 }
 
 bool Renderer::repeatSprite(Drawable& d, const View& view) {

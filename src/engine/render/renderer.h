@@ -10,6 +10,7 @@
 // the picture is kept between frames (offscreen, and a software window,
 // which draws into the window's own surface) only the changed regions are
 // painted again and sent to the display.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ class Renderer {
   // what share of the frame it painted again (1: all of it).
   bool changed() const { return !changes_.empty(); }
   double paintedShare() const;
+  // How many of the last frame's groups its changed regions took from the
+  // kept picture of what lies under them (0: none).
+  size_t underlayGroups() const { return underUsed_; }
   // The next frame is painted and presented whole (the window was exposed,
   // or its pixels are needed).
   void invalidate() { shown_ = false; }
@@ -73,10 +77,16 @@ class Renderer {
   void createOffscreen(int width, int height);
   void createOnWindowSurface();
   void release();
+  // The pixel format of what the frame is drawn into: the layers kept for
+  // copying into it are made in it.
+  uint32_t frameFormat() const;
   // A software window's surface goes when its window changes size.
   void followWindowSize();
   // Takes a sprite's calls over from the frame shown when it looks as it did then.
   bool repeatSprite(Drawable& d, const View& view);
+  // Keeps underlay_ a picture of the frame's first groups while they stay
+  // as they were, and paints it when the changes keep starting at one group.
+  void keepUnderlay(size_t samePrefix);
   // Makes keptFrame_ the frame's size (a new one is not current); false when
   // the renderer has no such texture.
   bool useKeptFrame(const SDL_Rect& whole);
@@ -96,6 +106,14 @@ class Renderer {
   SDL_Texture* keptFrame_ = nullptr;  // else the frame is kept here (accelerated)
   bool keptCurrent_ = false;          // keptFrame_ shows shownFrame_
   Vec2 keptSize_;
+  // The first underGroups_ groups of the frame shown, painted (0: none).
+  static constexpr int kSteadyUnderlay = 3;  // frames the changes must begin at one group
+  SDL_Texture* underlay_ = nullptr;
+  size_t underGroups_ = 0;
+  Vec2 underSize_;
+  size_t lastPrefix_ = 0;
+  int steadyPrefix_ = 0;
+  size_t underUsed_ = 0;
   FrameRecord frame_, shownFrame_;
   bool shown_ = false;  // shownFrame_ is what the target (or window) shows
   std::vector<SDL_Rect> changes_;

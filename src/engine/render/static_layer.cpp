@@ -78,7 +78,7 @@ void StaticLayer::paint(const std::vector<Drawable*>& queue, size_t count, World
   const Vec2 size{2 * screen.x, 2 * screen.y};
   if (!texture_ || size.x != size_.x || size.y != size_.y) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET,
                                  static_cast<int>(size.x), static_cast<int>(size.y));
     if (!texture_) return;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);

@@ -25,7 +25,10 @@ void clearTo(SDL_Renderer* renderer, Color colour);
 
 class StaticLayer {
  public:
-  explicit StaticLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // format: the pixels of the frame it is copied into, so that the copy is a
+  // plain one (a software window's surface has no alpha: from a texture with
+  // alpha every pixel would be converted).
+  StaticLayer(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
   StaticLayer(const StaticLayer&) = delete;
   StaticLayer& operator=(const StaticLayer&) = delete;
   ~StaticLayer();
@@ -51,6 +54,7 @@ class StaticLayer {
   bool copy(const View& view, Painter& painter);
 
   SDL_Renderer* renderer_;
+  Uint32 format_;
   SDL_Texture* texture_ = nullptr;
   Vec2 size_;             // pixels
   bool painted_ = false;  // the texture shows the layer as looks_ has it

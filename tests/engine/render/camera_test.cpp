@@ -48,6 +48,32 @@ TEST_F(RenderTest, MainCameraIsTheFlaggedOneElseTheOneNamedMainCamera) {
   EXPECT_EQ(engine::Camera::findMain(world), nullptr);
 }
 
+TEST_F(RenderTest, TheMainCameraFollowsCamerasComingAndGoing) {
+  // The world keeps its cameras listed: what comes, goes or is copied counts
+  // at once, and a tie goes to the first in the scene's order.
+  engine::ObjectRef early = world.create("Early");
+  engine::ObjectRef late = world.create("Late");
+  auto& second = late->add<engine::Camera>();
+  second.main = true;
+  EXPECT_EQ(engine::Camera::findMain(world), &second);
+  auto& first = early->add<engine::Camera>();
+  first.main = true;
+  EXPECT_EQ(engine::Camera::findMain(world), &first) << "two flagged: the scene's first";
+  world.destroy(early);
+  world.frame(0);
+  EXPECT_EQ(engine::Camera::findMain(world), &second) << "a destroyed camera is forgotten";
+  engine::ObjectRef copy = world.instantiate(late, {}, 0);
+  copy->setParent(cameraObject);
+  world.destroy(late);
+  world.frame(0);
+  EXPECT_EQ(engine::Camera::findMain(world), copy->get<engine::Camera>()) << "a copy is listed";
+  copy->get<engine::Camera>()->setEnabled(false);
+  EXPECT_EQ(engine::Camera::findMain(world), camera) << "a disabled camera does not count";
+  engine::ObjectRef twin = world.create("Main Camera");
+  twin->add<engine::Camera>();
+  EXPECT_EQ(engine::Camera::findMain(world), camera) << "two named: the scene's first";
+}
+
 TEST_F(RenderTest, TheViewFollowsTheMainCamera) {
   sprite("square", kRed, {4, 0, 0});
   camera->size = 2.5f;  // 48 pixels a unit

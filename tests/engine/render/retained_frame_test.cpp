@@ -1,7 +1,11 @@
 // A frame painted over the last one only where it changed looks exactly as
 // one drawn afresh, whatever changed: a piece moved, recoloured, hidden,
-// retexted or put above another, the camera moved, the frame resized.
+// retexted or put above another, the camera moved, the frame resized; and so
+// does one whose changed regions start from the kept picture of what lies
+// under them.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_text.h"
@@ -97,6 +101,35 @@ TEST_F(RetainedFrame, ASmallChangePaintsASmallRegion) {
   EXPECT_GT(renderer.paintedShare(), 0);
   EXPECT_LT(renderer.paintedShare(), 0.1);
   EXPECT_EQ(differences(), 0);
+}
+
+TEST_F(RetainedFrame, APieceChangingEveryFramePaintsOverAKeptPictureOfWhatLiesUnder) {
+  draw();
+  int frame = 0;
+  // Frames of a canvas text that changes every time, until its changed
+  // region starts from the kept picture; each looks as drawn afresh.
+  const auto untilPictureUsed = [&] {
+    for (int i = 0; i < 8; ++i) {
+      named("score").require<engine::CanvasText>().text = "Gold " + std::to_string(++frame);
+      world.frame(0);
+      draw();
+      EXPECT_EQ(differences(), 0) << "frame " << frame;
+      if (renderer.underlayGroups() > 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(untilPictureUsed()) << "the still pieces under the text are painted once";
+  named("square").setPosition({-1.5f, 1.2f, 0});  // a piece under the picture
+  world.frame(0);
+  draw();
+  EXPECT_EQ(renderer.underlayGroups(), 0u) << "a piece under the picture changed";
+  EXPECT_EQ(differences(), 0);
+  EXPECT_TRUE(untilPictureUsed()) << "painted again once the changes keep to one place";
+  renderer.resize(400, 240);
+  draw();
+  EXPECT_EQ(renderer.underlayGroups(), 0u) << "the frame resized";
+  EXPECT_EQ(differences(), 0);
+  EXPECT_TRUE(untilPictureUsed()) << "painted again at the new size";
 }
 
 }  // namespace
