@@ -46,6 +46,59 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+int64_t area(const SDL_Rect& r) {
+  return empty(r) ? 0 : static_cast<int64_t>(r.w) * r.h;
+}
+
+// Fills smaller than this (pixels) are not looked at as covers.
+constexpr int64_t kLeastCover = 1024;
+
+// A rectangle inside an opaque fill of rows (one pixel high, top to bottom):
+// grown from the middle row while its area grows, so a rounded panel gives
+// about all of its inside.
+SDL_Rect coverOfRows(const SDL_Rect* rows, int n) {
+  const auto single = [&](int i) {
+    return (i == 0 || rows[i - 1].y != rows[i].y) && (i == n - 1 || rows[i + 1].y != rows[i].y);
+  };
+  int lo = n / 2, hi = lo;
+  if (!single(lo)) return {};
+  int x0 = rows[lo].x, x1 = rows[lo].x + rows[lo].w;
+  int64_t best = x1 - x0;
+  for (;;) {
+    int64_t up = -1, down = -1;
+    int ux0 = 0, ux1 = 0, dx0 = 0, dx1 = 0;
+    const int64_t height = hi - lo + 2;
+    if (lo > 0 && rows[lo - 1].y == rows[lo].y - 1 && single(lo - 1)) {
+      ux0 = std::max(x0, rows[lo - 1].x);
+      ux1 = std::min(x1, rows[lo - 1].x + rows[lo - 1].w);
+      up = std::max(0, ux1 - ux0) * height;
+    }
+    if (hi + 1 < n && rows[hi + 1].y == rows[hi].y + 1 && single(hi + 1)) {
+      dx0 = std::max(x0, rows[hi + 1].x);
+      dx1 = std::min(x1, rows[hi + 1].x + rows[hi + 1].w);
+      down = std::max(0, dx1 - dx0) * height;
+    }
+    if (std::max(up, down) < best) break;
+    if (up >= down) {
+      --lo;
+      x0 = ux0;
+      x1 = ux1;
+      best = up;
+    } else {
+      ++hi;
+      x0 = dx0;
+      x1 = dx1;
+      best = down;
+    }
+  }
+  if (x1 <= x0) return {};
+  return {x0, rows[lo].y, x1 - x0, rows[hi].y - rows[lo].y + 1};
+}
+
 // Adds r to the regions, merging it with those it meets.
 void addRegion(std::vector<SDL_Rect>& regions, SDL_Rect r) {
   if (empty(r)) return;
@@ -80,9 +133,10 @@ void FrameRecord::beginGroup(const void* key) {
   if (!groups_.empty() && groups_.back().callCount == 0) {
     groups_.back().key = key;
     groups_.back().look = -1;
+    groups_.back().cover = {0, 0, 0, 0};
     return;
   }
-  groups_.push_back({key, static_cast<uint32_t>(calls_.size()), 0, {0, 0, 0, 0}, -1});
+  groups_.push_back({key, static_cast<uint32_t>(calls_.size()), 0, {0, 0, 0, 0}, -1, {0, 0, 0, 0}});
 }
 
 const FrameRecord::Group* FrameRecord::find(const void* key) const {
@@ -123,6 +177,7 @@ bool FrameRecord::repeat(const FrameRecord& before, const SpriteLook& look) {
   }
   g.callCount = was->callCount;
   g.bounds = was->bounds;
+  g.cover = was->cover;
   return true;
 }
 
@@ -141,6 +196,7 @@ void FrameRecord::clearTo(SDL_Color colour) {
   c.kind = DrawCall::Kind::Clear;
   c.color = colour;
   add(c, {0, 0, width_, height_});
+  groups_.back().cover = {0, 0, width_, height_};
 }
 
 void FrameRecord::triangles(const SDL_Vertex* vertices, int count, bool blend) {
@@ -173,6 +229,14 @@ void FrameRecord::rects(const SDL_Rect* rects, int count, SDL_Color colour, bool
   SDL_Rect bounds{};
   for (int i = 0; i < count; ++i) bounds = unite(bounds, rects[i]);
   add(c, bounds);
+  if (!blend && area(bounds) >= kLeastCover) {
+    // Painted over whatever lies under it, blending nothing.
+    const SDL_Rect frame{0, 0, width_, height_};
+    SDL_Rect cover = coverOfRows(rects, count), inFrame{};
+    Group& g = groups_.back();
+    if (SDL_IntersectRect(&cover, &frame, &inFrame) && area(inFrame) > area(g.cover))
+      g.cover = inFrame;
+  }
 }
 
 void FrameRecord::copy(SDL_Texture* texture, uint32_t version, const SDL_Rect* source,
@@ -242,6 +306,9 @@ void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& 
   }
   std::vector<bool>& kept = kept_;
   kept.assign(before.groups_.size(), false);
+  same_.assign(groups_.size(), false);
+  was_.assign(groups_.size(), kNoMatch);
+  covers_.clear();
   uint32_t latest = 0;  // the latest earlier place of a group kept so far
   bool anyKept = false;
   bool inPrefix = true;  // every group so far is before's at the same place
@@ -253,25 +320,35 @@ void FrameRecord::changesFrom(const FrameRecord& before, std::vector<SDL_Rect>& 
     }
     const Group* match = before.find(g.key);  // a key drawn twice matches nothing
     const uint32_t was = match ? static_cast<uint32_t>(match - before.groups_.data()) : kNoMatch;
+    was_[i] = was;
+    if (was != kNoMatch) kept[was] = true;
     if (was != kNoMatch && sameGroup(g, before, before.groups_[was]) &&
         (!anyKept || was > latest)) {
-      kept[was] = true;
+      same_[i] = true;
       latest = was;
       anyKept = true;
       inPrefix = inPrefix && was == i;
       if (inPrefix && samePrefix) *samePrefix = i + 1;
+      if (area(g.cover) >= kLeastCover) covers_.push_back({i, was, g.cover});
       continue;
     }
     inPrefix = false;
-    // New, changed or drawn in another order: its pixels now and before.
-    addRegion(out, g.bounds);
-    if (was != kNoMatch) {
-      addRegion(out, before.groups_[was].bounds);
-      kept[was] = true;
-    }
   }
-  for (size_t i = 0; i < before.groups_.size(); ++i)
-    if (!kept[i]) addRegion(out, before.groups_[i].bounds);
+  // What changed under a group kept as it was, within its opaque fill, does
+  // not show in either frame.
+  const auto show = [&](const SDL_Rect& r, uint32_t place, bool now) {
+    for (const Cover& c : covers_)
+      if ((now ? c.now : c.then) > place && inside(r, c.pixels)) return;
+    addRegion(out, r);
+  };
+  for (uint32_t i = 0; i < groups_.size(); ++i) {
+    if (groups_[i].callCount == 0 || same_[i]) continue;
+    // New, changed or drawn in another order: its pixels now and before.
+    show(groups_[i].bounds, i, true);
+    if (was_[i] != kNoMatch) show(before.groups_[was_[i]].bounds, was_[i], false);
+  }
+  for (uint32_t i = 0; i < before.groups_.size(); ++i)
+    if (!kept[i]) show(before.groups_[i].bounds, i, false);
   double area = 0;
   SDL_Rect bounds{};
   for (const SDL_Rect& r : out) {

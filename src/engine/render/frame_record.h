@@ -93,6 +93,12 @@ class FrameRecord {
     uint32_t firstCall, callCount;
     SDL_Rect bounds;  // pixels the group may touch, clipped to the frame
     int look = -1;    // into looks_, for a sprite's group
+    SDL_Rect cover;   // pixels it paints whatever lies under them (an opaque fill)
+  };
+  // A group kept from before whose cover hides what changed under it.
+  struct Cover {
+    uint32_t now, then;  // its places in this frame and before
+    SDL_Rect pixels;
   };
   // The group of key, or nullptr (also for a key drawn twice).
   const Group* find(const void* key) const;
@@ -114,7 +120,10 @@ class FrameRecord {
   // (key, group) by key, made when first asked for after a clear.
   mutable std::vector<std::pair<const void*, uint32_t>> index_;
   mutable bool indexed_ = false;
-  mutable std::vector<bool> kept_;           // changesFrom's, kept for its room
+  // changesFrom's, kept for their room.
+  mutable std::vector<bool> kept_, same_;
+  mutable std::vector<uint32_t> was_;
+  mutable std::vector<Cover> covers_;
   mutable std::vector<SDL_Vertex> clipped_;  // sendTriangles' room
 };
 

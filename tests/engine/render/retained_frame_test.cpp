@@ -2,7 +2,7 @@
 // one drawn afresh, whatever changed: a piece moved, recoloured, hidden,
 // retexted or put above another, the camera moved, the frame resized; and so
 // does one whose changed regions start from the kept picture of what lies
-// under them.
+// under them, or that leaves out what changed under an opaque piece.
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +130,29 @@ TEST_F(RetainedFrame, APieceChangingEveryFramePaintsOverAKeptPictureOfWhatLiesUn
   EXPECT_EQ(renderer.underlayGroups(), 0u) << "the frame resized";
   EXPECT_EQ(differences(), 0);
   EXPECT_TRUE(untilPictureUsed()) << "painted again at the new size";
+}
+
+TEST_F(RetainedFrame, WhatChangesUnderAnOpaquePieceIsNotPainted) {
+  // Above the label, so neither is part of the scenery layer.
+  engine::ObjectRef lid = sprite("square", kGreen, {2, 2, 0}, {4, 4});
+  lid->require<engine::SpriteRenderer>().order = 5;
+  engine::ObjectRef under = sprite("circle", kRed, {2, 2, 0}, {0.5f, 0.5f});
+  under->require<engine::SpriteRenderer>().order = 4;
+  world.frame(0);
+  for (int i = 0; i < 4; ++i) draw();  // until the scenery layer holds still
+  under->setPosition({2.4f, 2.3f, 0});
+  draw();
+  EXPECT_FALSE(renderer.changed()) << "moved within the opaque square above it";
+  EXPECT_EQ(differences(), 0);
+  under->setPosition({2, 0.1f, 0});
+  draw();
+  EXPECT_TRUE(renderer.changed()) << "it shows below the square's edge";
+  EXPECT_EQ(differences(), 0);
+  lid->require<engine::SpriteRenderer>().color = {0, 1, 0, 0.6f};
+  under->setPosition({2, 2, 0});
+  draw();
+  EXPECT_TRUE(renderer.changed()) << "a translucent square hides nothing";
+  EXPECT_EQ(differences(), 0);
 }
 
 }  // namespace
