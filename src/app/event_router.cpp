@@ -25,7 +25,8 @@ Route routeEvent(Runtime& runtime, const engine::DeviceEvent& e) {
     return Route::Ads;
   if (e.kind == Kind::FingerDown && host.tap(e.position)) return Route::Ads;
   const bool release = e.kind == Kind::MouseUp || e.kind == Kind::FingerUp || e.kind == Kind::KeyUp;
-  if (host.blocksInput() && !release) return Route::Held;
+  // What arrives in a card's first moments was meant for the game under it.
+  if (host.blocksInput() && !host.inGrace() && !release) return Route::Held;
   runtime.input().handleEvent(e);
   return Route::Input;
 }

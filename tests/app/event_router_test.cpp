@@ -59,6 +59,7 @@ class RouterTest : public ::testing::Test {
     h.tap("AdButton");
     h.step();
     ASSERT_TRUE(h.host().blocksInput());
+    h.host().tick(engine::SimulatedHost::kTapGraceSeconds);
   }
   int clicks(const char* button) { return h.find(button).require<engine::CanvasButton>().clicks(); }
   Vec2 skipCentre() {
@@ -108,6 +109,16 @@ TEST_F(RouterTest, TheSkipButtonClosesTheCardWithoutAReward) {
   h.step(2);
   EXPECT_EQ(h.find("RewardLabel").require<engine::TextLabel>().text, "No reward yet");
   EXPECT_EQ(h.tap("InterstitialButton"), Route::Input);
+}
+
+TEST_F(RouterTest, ATapInTheCardsFirstMomentsReachesTheGame) {
+  h.tap("AdButton");
+  h.step();
+  ASSERT_TRUE(h.host().inGrace());
+  EXPECT_EQ(h.tap("InterstitialButton"), Route::Input);
+  h.step();
+  EXPECT_EQ(clicks("InterstitialButton"), 1);
+  EXPECT_TRUE(h.host().blocksInput()) << "the card itself stays";
 }
 
 TEST_F(RouterTest, AStickLetGoUnderTheCardIsReleased) {

@@ -85,8 +85,7 @@ void SimulatedHost::showInterstitial() {
   }
   interstitialShown_ = true;
   lastInterstitial_ = realTime_;
-  card_ = AdOverlay::Card::Interstitial;
-  secondsLeft_ = kInterstitialSeconds;
+  showCard(AdOverlay::Card::Interstitial, kInterstitialSeconds);
   log_.debug("host: interstitial shown");
 }
 
@@ -103,9 +102,14 @@ void SimulatedHost::showRewarded() {
     return;
   }
   // The player asked for this one, so it replaces an interstitial.
-  card_ = AdOverlay::Card::Rewarded;
-  secondsLeft_ = kRewardedSeconds;
+  showCard(AdOverlay::Card::Rewarded, kRewardedSeconds);
   log_.debug("host: rewarded video shown");
+}
+
+void SimulatedHost::showCard(AdOverlay::Card card, float seconds) {
+  card_ = card;
+  secondsLeft_ = seconds;
+  cardShownAt_ = realTime_;
 }
 
 void SimulatedHost::answerReward(bool watched) {
@@ -132,7 +136,8 @@ void SimulatedHost::tick(float realDelta) {
 
 bool SimulatedHost::tap(Vec2 p) {
   const AdOverlay shown = overlay();
-  if (shown.card == AdOverlay::Card::None) return shown.bannerShown && shown.bannerRect.contains(p);
+  if (shown.card == AdOverlay::Card::None || inGrace())
+    return shown.bannerShown && shown.bannerRect.contains(p);
   if (shown.closeButton.contains(p)) {
     card_ = AdOverlay::Card::None;
     secondsLeft_ = 0;

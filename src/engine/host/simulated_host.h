@@ -5,7 +5,9 @@
 // (tick's realDelta), because the game is paused while an ad shows. Like a
 // real ad network it caps interstitials: at most one card per
 // interstitialEverySeconds of real time; a request inside that window is
-// answered at once with nothing shown.
+// answered at once with nothing shown. A card takes no tap in its first
+// kTapGraceSeconds: a tap that lands before the player could see the card was
+// meant for what lies under it, and reaches the game.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,7 @@ class SimulatedHost final : public Host {
  public:
   static constexpr float kInterstitialSeconds = 1.5f;
   static constexpr float kRewardedSeconds = 3.0f;
+  static constexpr float kTapGraceSeconds = 0.5f;
 
   // adServiceObject names the scene object that receives "OnReward";
   // interstitialEverySeconds 0 shows every interstitial asked for.
@@ -73,10 +76,15 @@ class SimulatedHost final : public Host {
 
   // A touch that began at p (normalized). Presses a card's close or skip
   // button under it. True when the ads consumed the touch: any touch while a
-  // card shows, or one on the banner.
+  // card shows (past its grace), or one on the banner.
   bool tap(Vec2 p);
-  // While a card shows, none of the game's own input may reach the scene.
+  // While a card shows, none of the game's own input may reach the scene,
+  // except in the card's grace.
   bool blocksInput() const { return card_ != AdOverlay::Card::None; }
+  // The card on screen appeared less than kTapGraceSeconds ago.
+  bool inGrace() const {
+    return card_ != AdOverlay::Card::None && realTime_ - cardShownAt_ < kTapGraceSeconds;
+  }
 
   AdOverlay overlay() const;
   AdPolicy policy() const { return policy_; }
@@ -85,6 +93,7 @@ class SimulatedHost final : public Host {
   void showInterstitial();
   void showRewarded();
   void answerReward(bool watched);
+  void showCard(AdOverlay::Card card, float seconds);
 
   Log& log_;
   AdPolicy policy_;
@@ -92,6 +101,7 @@ class SimulatedHost final : public Host {
   float interstitialEvery_;
   double realTime_ = 0;  // seconds of real time ticked so far
   double lastInterstitial_ = 0;
+  double cardShownAt_ = -kTapGraceSeconds;  // real time the card on screen appeared
   bool interstitialShown_ = false;
   AdOverlay::Card card_ = AdOverlay::Card::None;
   float secondsLeft_ = 0;

@@ -83,9 +83,10 @@ TEST_F(SimulatedHostTest, WatchRunsEveryCardOutAndIgnoresTaps) {
   SimulatedHost host = make(AdPolicy::Watch);
   host.callVoid("ShowRewardVideoAd", {});
   EXPECT_TRUE(host.overlay().skipButton.empty());
+  host.tick(SimulatedHost::kTapGraceSeconds);
   EXPECT_TRUE(host.tap(skipSpot));
   EXPECT_TRUE(host.blocksInput());
-  host.tick(SimulatedHost::kRewardedSeconds);
+  host.tick(SimulatedHost::kRewardedSeconds - SimulatedHost::kTapGraceSeconds);
   EXPECT_THAT(host.drain(), ElementsAre(answer("AdService", "1")));
 
   host.callVoid("ShowInterstitial", {});
@@ -155,11 +156,35 @@ TEST_F(SimulatedHostTest, InterstitialClosesItselfAfterItsTime) {
 TEST_F(SimulatedHostTest, CloseButtonEndsTheInterstitialEarly) {
   SimulatedHost host = make(AdPolicy::Interactive);
   host.callVoid("ShowInterstitial", {});
+  host.tick(SimulatedHost::kTapGraceSeconds);
   EXPECT_TRUE(host.tap({0.5f, 0.5f}));
   EXPECT_EQ(host.overlay().card, Card::Interstitial);
   EXPECT_TRUE(host.tap(centre(host.overlay().closeButton)));
   EXPECT_EQ(host.overlay().card, Card::None);
   EXPECT_FALSE(host.tap({0.5f, 0.5f}));
+}
+
+// A card that shows up late (the pause menu's) must not eat the tap the player
+// aimed at what was there a moment before; its buttons wait as well.
+TEST_F(SimulatedHostTest, ACardTakesNoTapInItsFirstMoments) {
+  for (const char* method : {"ShowInterstitial", "ShowRewardVideoAd"}) {
+    SCOPED_TRACE(method);
+    SimulatedHost host = make(AdPolicy::Interactive);
+    host.tick(5);
+    host.callVoid(method, {});
+    const AdOverlay shown = host.overlay();
+    const Vec2 button = centre(shown.closeButton.empty() ? shown.skipButton : shown.closeButton);
+    host.tick(SimulatedHost::kTapGraceSeconds - 0.1f);
+    EXPECT_TRUE(host.inGrace());
+    EXPECT_FALSE(host.tap({0.5f, 0.5f}));
+    EXPECT_FALSE(host.tap(button));
+    EXPECT_EQ(host.overlay().card, shown.card);
+    host.tick(0.1f);
+    EXPECT_FALSE(host.inGrace());
+    EXPECT_TRUE(host.tap({0.5f, 0.5f}));
+    EXPECT_TRUE(host.tap(button));
+    EXPECT_EQ(host.overlay().card, Card::None);
+  }
 }
 
 TEST_F(SimulatedHostTest, AnInterstitialDuringOneNeitherStacksNorRestarts) {
