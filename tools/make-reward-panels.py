@@ -102,8 +102,10 @@ def bundle(name, prefix, order, depth, title, header, video):
     ok, reward = ("buttons/noOk", "buttons/b_receive2dailyRew") if video else \
         ("buttons/b_destroyParent", "buttons/noVideo")
     return {"name": name, "position": [0, 999],
-            "components": [get_resources(prefix, video, ok, reward)],
+            "components": [get_resources(prefix, video, ok, reward),
+                           esc_close("buttons/b_destroyParent")],
             "children": [
+                modal(order, depth),
                 background([13.4, 7.6], order, depth),
                 text(f"t_{prefix}title", title, 0.7, order + 2, [0, 3.1], bold=True, color="#ffd34d"),
                 text(f"t_{prefix}header", header, 0.32, order + 2, [0, 2.5], color="#8a94ad"),
@@ -126,6 +128,20 @@ def background(scale, order, depth):
          "maskBits": 0}]}
 
 
+def modal(order, depth):
+    """A window is modal: a dimmed screen-wide block, at the background's depth,
+    keeps every touch from the tabs and pages under it."""
+    return {"name": "block", "position": [0, 0, depth + BLOCK], "scale": [60, 40], "components": [
+        {"type": "SpriteRenderer", "art": "square", "color": "#00000080", "order": order - 1},
+        {"type": "Collider2D", "shape": "box", "size": [1, 1], "categoryBits": 32768,
+         "maskBits": 0}]}
+
+
+def esc_close(*buttons):
+    """Esc taps the first of the window's close buttons that shows."""
+    return {"type": "EscClose", "buttons": list(buttons)}
+
+
 def fight_button(name, words, at, order, color=None):
     sets = {"TextLabel.text": words, "TextLabel.order": order + 1,
             "plate/SpriteRenderer.order": order}
@@ -134,7 +150,7 @@ def fight_button(name, words, at, order, color=None):
     return {"template": "match/button", "name": name, "position": at, "set": sets}
 
 
-def chest_window(name, weapon_buttons):
+def chest_window(name, weapon_buttons, closes):
     """The chest picture, the resource panel and the weapon panel, whose sprite
     becomes the won weapon's; the weapon panel's buttons sit inside it at its
     scale, two levels below the window."""
@@ -149,8 +165,10 @@ def chest_window(name, weapon_buttons):
         buttons.append(b)
     return {"name": name,
             "components": [{"type": "ChestAnimOpen", "ChestAnim": "chestPic",
-                            "GetResorces": "GetResorces", "GetWeapon": "GetWeapon"}],
+                            "GetResorces": "GetResorces", "GetWeapon": "GetWeapon"},
+                           esc_close("GetResorces/b_destroyParent", *closes)],
             "children": [
+                modal(o, 0),
                 background([12.6, 7.4], o, 0),
                 text("t_chestTitle", "CHEST", 0.7, o + 2, [0, 3.1], bold=True, color="#ffd34d"),
                 {"name": "chestPic", "position": [0, 0.2], "scale": 3.2, "components": [
@@ -170,7 +188,7 @@ def main():
            "\"b_destroyParent\" destroys."],
           chest_window("ChestOpen", [
               {**button("b_destroyParent", "GREAT", "icon/sword", None, CHEST_ORDER + 13),
-               "at": [0, -2.75]}]))
+               "at": [0, -2.75]}], ["GetWeapon/b_destroyParent"]))
     write("chest_open_in_game.json",
           ["The chest window of a fight, after a story victory (copies are named",
            "\"ChestOpenInGame(Clone)\", which the controller's \"b_equip\" and \"b_destroyParent\"",
@@ -180,7 +198,7 @@ def main():
               {**fight_button("b_equip", "EQUIP", None, CHEST_ORDER + 13, "#7cf29a"),
                "at": [-1.9, -2.75]},
               {**fight_button("b_destroyParent", "OK", None, CHEST_ORDER + 13),
-               "at": [1.9, -2.75]}]))
+               "at": [1.9, -2.75]}], ["GetWeapon/b_destroyParent"]))
     o = CHEST_ORDER
     write("chest_open_scroll.json",
           ["The scroll chest of a fight (copies are named \"ChestOpenScrollInGame(Clone)\"):",
@@ -189,8 +207,10 @@ def main():
            "and bring back the victory panel."],
           {"name": "ChestOpenScrollInGame",
            "components": [{"type": "ChestAnimScrollInGame", "ChestAnim": "chestPic",
-                           "GetWeapon": "GetWeapon"}],
+                           "GetWeapon": "GetWeapon"},
+                          esc_close("GetWeapon/scrollButtons/b_destroyParent2")],
            "children": [
+               modal(o, 0),
                background([11, 7.2], o, 0),
                text("t_scrollTitle", "BONUS CHEST", 0.7, o + 2, [0, 2.95], bold=True,
                     color="#ffd34d"),

@@ -216,12 +216,10 @@ void MainConfig::pauseKeys() {
   if (!input) return;
   const bool key = input->actionPressed(engine::Action::Pause);
   engine::World& w = world();
-  // A window over the pause menu (the settings) takes Esc first: it closes,
-  // or while it waits for a key it keeps the key for itself.
-  if (key && w.tryFind("settingsWindow")) {
-    if (EscClose* window = EscClose::newest(w)) w.destroy(window->object().ref());
-    return;
-  }
+  // A window (the settings over the pause menu, a chest after a victory)
+  // takes Esc first: it closes, or while it waits (for a key, for the chest
+  // to open) it keeps the key for itself.
+  if (key && EscClose::answer(w)) return;
   if (pauseOpen_) {
     if (key) resume();
   } else if ((key || input->focusLost()) && !gameEnd && Canvas->activeSelf()) {

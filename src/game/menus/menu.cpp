@@ -114,12 +114,7 @@ void Menu::update() {
 
   auto* input = w.module<engine::Input>();
   if (input && input->actionPressed(engine::Action::Pause)) {
-    if (EscClose* window = EscClose::newest(w)) {
-      if (window->button)
-        HitButton(window->button);
-      else
-        w.destroy(window->object().ref());
-    } else if (!EscClose::anyShown(w) && quitWindow) {
+    if (!EscClose::answer(w) && quitWindow) {
       // Back with nothing open leaves the game, once the player says so.
       showOnCamera(w, quitWindow, "quitWindow");
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/chests/chest_anim_open.h"
@@ -212,6 +213,46 @@ TEST_F(RewardTest, AWindowTakesTheTouchesItsButtonsMiss) {
   ASSERT_TRUE(h.world().tryFind("dailyBundle"));
   press(*h.find("dailyBundle").descendant("b_destroyParent"));
   EXPECT_FALSE(h.world().tryFind("dailyBundle"));
+}
+
+// A chest window is modal: the tabs under it do nothing while it shows. Esc
+// waits while the chest opens (closing then would lose what was paid for),
+// then closes it as its OK does; with nothing open Esc asks to quit.
+TEST_F(RewardTest, AChestWindowIsModalAndEscClosesItOnceOpened) {
+  existingProfile();
+  store().setInt(keys::kGem, 200);
+  load("MainMenu");
+  press("b_shop");
+  press("b_chests");
+  const float shopX = h.find("Menu").position().x;
+  press(*chestButton("strongWeaponChest"));
+  ASSERT_TRUE(h.world().tryFind("ChestOpen(Clone)"));
+  auto esc = [&] {
+    h.input().injectKey(engine::kKeyEscape, true);
+    h.step(1);
+    h.input().injectKey(engine::kKeyEscape, false);
+    h.step(2);
+  };
+  press("b_story");
+  EXPECT_EQ(h.find("Menu").position().x, shopX) << "a tab under the window";
+  esc();
+  EXPECT_TRUE(h.world().tryFind("ChestOpen(Clone)")) << "Esc before the chest opened";
+  seconds(1.6f);
+  EXPECT_EQ(ownedWeapons().size(), 2u);
+  esc();
+  EXPECT_FALSE(h.world().tryFind("ChestOpen(Clone)"));
+  EXPECT_FALSE(h.world().tryFind("quitWindow"));
+  esc();
+  EXPECT_TRUE(h.world().tryFind("quitWindow"));
+}
+
+TEST_F(WeekTest, EscOnTheCalendarClaimsTodaysReward) {
+  openOnDay(11);
+  const int gold = store().getInt(keys::kGold);
+  h.input().injectKey(engine::kKeyEscape, true);
+  h.step(3);
+  EXPECT_FALSE(h.world().tryFind("WeekReward"));
+  EXPECT_GT(store().getInt(keys::kGold), gold);
 }
 
 TEST_F(RewardTest, AGemPricedChestSellsAnyNumberOfTimesWhileTheGemsLast) {

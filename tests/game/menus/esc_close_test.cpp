@@ -8,20 +8,24 @@
 namespace menu_testing {
 namespace {
 
-nlohmann::json window(const std::string& name) {
-  return {
-      {"name", name},
-      {"components", {{{"type", "EscClose"}, {"button", name + "/frame/b_destroyParent"}}}},
-      {"children",
-       {{{"name", "frame"}, {"children", {{{"name", "b_destroyParent"}, {"tag", "Button"}}}}}}}};
+// Esc taps the close button as a finger would, so it needs a collider in view.
+nlohmann::json window(const std::string& name, float x) {
+  const nlohmann::json collider = {{"type", "Collider2D"}, {"shape", "box"}, {"size", {1, 1}}};
+  return {{"name", name},
+          {"position", {x, 0, -5}},
+          {"components", {{{"type", "EscClose"}, {"buttons", {name + "/frame/b_destroyParent"}}}}},
+          {"children",
+           {{{"name", "frame"},
+             {"children",
+              {{{"name", "b_destroyParent"}, {"tag", "Button"}, {"components", {collider}}}}}}}}};
 }
 
 TEST_F(MenuTest, EscClosesTheNewestClosableWindowThroughItsCloseButton) {
   existingProfile();
   openMenu();
-  for (const char* name : {"olderWindow", "newerWindow"})
+  for (const auto& [name, x] : {std::pair{"olderWindow", -3.0f}, std::pair{"newerWindow", 3.0f}})
     ASSERT_TRUE(h.catalog()
-                    .buildObjectsFromJson(h.world(), {{"objects", {window(name)}}}, name)
+                    .buildObjectsFromJson(h.world(), {{"objects", {window(name, x)}}}, name)
                     .errors.empty());
   const float page = rootX();
   auto esc = [&] {
