@@ -130,12 +130,18 @@ class RoadTest : public MenuTest {
   }
   // Runs frames until the scene is another than the one of the last press (or,
   // with no press since the last wait, than the one shown now), so that a
-  // fight loaded by the press itself is watched from its first frames.
+  // fight loaded by the press itself is watched from its first frames. NEXT
+  // past level 17 may draw the level just won again: that load is told by the
+  // won fight's panel going.
   void waitForScene() {
     const std::string from = pressedIn_.empty() ? h.world().sceneName() : pressedIn_;
     pressedIn_.clear();
-    for (int i = 0; i < 6 * kSecond && h.world().sceneName() == from; ++i) h.step(1);
-    ASSERT_NE(h.world().sceneName(), from) << "no scene came after " << from;
+    const bool won = static_cast<bool>(h.world().tryFind("victoryMainPrefab"));
+    auto loaded = [&] {
+      return h.world().sceneName() != from || (won && !h.world().tryFind("victoryMainPrefab"));
+    };
+    for (int i = 0; i < 6 * kSecond && !loaded(); ++i) h.step(1);
+    ASSERT_TRUE(loaded()) << "no scene came after " << from;
     h.step(2);
   }
   std::string pressedIn_;
