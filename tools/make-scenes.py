@@ -836,13 +836,15 @@ def survival_scene(n, sh):
     arena = ARENAS[sh.arena]
     for what, p in (("the hero", sh.hero), ("resp1", sh.resp1), ("resp2", sh.resp2)):
         check_clear(arena, what, p, FIGHTER_BOX)
+    # The count keeps to the view's left edge: a 4:3 window's view is narrower.
+    left = {"type": "ViewEdge", "horizontal": "left", "inset": [0.99, 0]}
     counter = [
         {"name": "t_deathCaption", "position": [-7.9, 4.3], "components": [
             {"type": "TextLabel", "text": "KILLS", "size": 0.45, "bold": True, "color": "#c8d0e0",
-             "alignment": "left", "order": 70}]},
+             "alignment": "left", "order": 70}, left]},
         {"name": "t_death", "position": [-7.9, 3.6], "components": [
             {"type": "TextLabel", "text": "0", "size": 0.8, "bold": True, "color": "#ffd34d",
-             "alignment": "left", "order": 70}]},
+             "alignment": "left", "order": 70}, left]},
     ]
     objects = [camera(arena, sh.hero, counter)]
     objects += hero_objects(sh.hero, hp=SURVIVAL_HERO_HP)

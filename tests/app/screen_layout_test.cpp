@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -61,11 +63,11 @@ std::string pathOf(const engine::Object& o) {
   return path;
 }
 
-// The part of a line's box the letters fill: the line's box holds the
-// font's leading above the capitals and below the descenders.
+// The part of a line's box the letters fill: DejaVu's line holds a sixth of
+// its height above the capitals; the descenders reach nearly to its foot.
 PixelBox letters(const PixelBox& b) {
   const float h = b.bottom - b.top;
-  return {b.left + 1, b.top + 0.18f * h, b.right - 1, b.bottom - 0.16f * h};
+  return {b.left + 1, b.top + 0.17f * h, b.right - 1, b.bottom - 0.05f * h};
 }
 
 class Screens {
@@ -89,6 +91,13 @@ class Screens {
     r.painter().watch(&watch);
     r.draw(h_.world());
     r.painter().watch(nullptr);
+    // TF_LAYOUT_SHOTS=folder keeps each screen as drawn, to look at.
+    if (const char* folder = std::getenv("TF_LAYOUT_SHOTS")) {
+      std::string file = std::to_string(static_cast<int>(r.screenSize().x)) + " " + screen;
+      std::ranges::replace_if(
+          file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      r.screenshot(std::string(folder) + "/" + file + ".png");
+    }
 
     std::vector<Seen> seen;
     for (const engine::WatchedText& t : watch.texts) {
@@ -278,20 +287,14 @@ struct Known {
   const char* why;
 };
 const std::vector<Known> kNotYetMended = {
-    {" px", "type below 12 px at 800x600 (issue 25)"},
-    {"cost/coin over it", "the coin covers the price's first digit (issue 25)"},
-    {"skin18 under it", "the Wizard's hat reaches the next row (issue 25)"},
-    {"skin2/bg under it", "a long skin name spills out of its circle (issue 25)"},
-    {"previewCard under it", "the health bonus hangs off the preview card (issue 25)"},
     {"b_freeSpin/icon under it", "the video icon sits on FREE SPIN (issue 25)"},
     {"prize1/icon under it", "a wheel amount touches its icon (issue 25)"},
-    {"scrollHint) and the picture", "the scroll hint leaves the upgrade panel (issue 25)"},
     {"shows through the window", "page texts straddle a window's edge (issue 25)"},
-    {"runeSelectBg under it", "the rune ring cuts through FIRE (issue 25)"},
     {"b_notNeedRevive/plate under it", "NO THANKS fills its button (issue 25)"},
-    {"t_deathCaption) leaves", "survival's KILLS leaves a 4:3 window (issue 25)"},
-    {"tutorial1/t_", "the first hint is cut at a 4:3 window's left edge (issue 25)"},
-    {"lie over each other", "the settings window over the player page's texts (issue 25)"},
+    {"settings window: \"Follow us",
+     "the player page's texts round the settings window (issue 25)"},
+    {"settings window: \"Click the name",
+     "the player page's texts round the settings window (issue 25)"},
 };
 
 std::vector<std::string> unknown(const std::vector<std::string>& faults) {
@@ -534,11 +537,7 @@ TEST_P(ScreenLayout, TheMenuOnAFirstStartIsReadable) {
   support::Harness h(menuConfig(GetParam()));
   ASSERT_TRUE(h.load("MainMenu"));
   h.step(30);
-  std::string roots;
-  for (const engine::ObjectRef& r : h.world().roots())
-    if (r && r->activeSelf()) roots += r->name() + " ";
-  const std::vector<std::string> faults =
-      unknown(Screens(h, {"dailyBundle"}).check("first start " + roots));
+  const std::vector<std::string> faults = unknown(Screens(h, {"dailyBundle"}).check("first start"));
   EXPECT_TRUE(faults.empty()) << lines(faults);
 }
 

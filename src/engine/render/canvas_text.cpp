@@ -1,5 +1,6 @@
 #include "engine/render/canvas_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/errors.h"
@@ -31,7 +32,7 @@ void CanvasText::paint(Painter& painter, const CanvasRect& rect, float scale) {
   Vec2 at = rect.center();
   if (align == TextAlign::Left) at.x = rect.x;
   if (align == TextAlign::Right) at.x = rect.x + rect.w;
-  int pixels = static_cast<int>(std::lround(size * scale));
+  const int pixels = std::max(static_cast<int>(std::lround(size * scale)), kSmallestTextPixels);
   painter.text(Translations::shared().translate(text), {pixels, bold, align}, at, 0, color);
 }
 

@@ -16,6 +16,10 @@ enum class TextAlign { Left, Center, Right };
 // "left", "center" or "right"; false (and align unchanged) for anything else.
 bool parseTextAlign(std::string_view text, TextAlign& align);
 
+// No text is drawn smaller, in pixels: a window too small for a page's type
+// (a 4:3 window showing a page laid out for 16:9) still reads.
+inline constexpr int kSmallestTextPixels = 12;
+
 struct TextStyle {
   int pixelSize = 16;
   bool bold = false;

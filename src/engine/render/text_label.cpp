@@ -1,5 +1,6 @@
 #include "engine/render/text_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/errors.h"
@@ -39,6 +40,7 @@ void TextLabel::draw(Painter& painter, const View& view) {
   Vec2 scale = object().lossyScale();
   int pixels = static_cast<int>(std::lround(size * std::fabs(scale.y) * view.pixelsPerUnit));
   if (pixels < 2) return;
+  pixels = std::max(pixels, kSmallestTextPixels);
   Vec2 at = view.worldToScreen.apply(drawPosition(object(), view.alpha));
   float reach = static_cast<float>(pixels) * static_cast<float>(shown.size());
   if (!painter.onScreen(at, reach)) return;

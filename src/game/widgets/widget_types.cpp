@@ -11,6 +11,7 @@
 #include "game/widgets/quit_question.h"
 #include "game/widgets/settings_window.h"
 #include "game/widgets/text_online_unlocked.h"
+#include "game/widgets/view_edge.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerWidgetTypes() {
   t.add<InstantiatePrefab>("InstantiatePrefab", &InstantiatePrefab::describe);
   t.add<ButtonZfix>("ButtonZfix", &ButtonZfix::describe);
   t.add<OnTextLayer>("OnTextLayer", &OnTextLayer::describe);
+  t.add<ViewEdge>("ViewEdge", &ViewEdge::describe);
   t.add<EscClose>("EscClose", &EscClose::describe);
   t.add<SettingsWindow>("SettingsWindow", &SettingsWindow::describe);
   t.add<QuitQuestion>("QuitQuestion");
