@@ -18,6 +18,7 @@
 
 #include "box2d_mirror.h"
 #include "engine/core/world.h"
+#include "engine/physics/box2d_access.h"
 #include "engine/physics/physics_units.h"
 #include "fight_setup.h"
 #include "frame_times.h"
@@ -75,7 +76,7 @@ struct Crowd {
 void BM_CrowdOfFighters(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)) / kFightersPerArena);
   engine::World& w = crowd.brawl.runtime.world();
-  bench::Box2dMirror floor(crowd.brawl.runtime.physics().box2d());
+  bench::Box2dMirror floor(engine::box2dWorld(crowd.brawl.runtime.physics()));
   int frames = 0;
   bench::FrameTimes times, floorTimes;
   for (auto _ : state) {

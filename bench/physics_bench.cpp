@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics/box2d_access.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -99,7 +100,7 @@ class EngineArena {
       for (int i = 0; i < kFighters; ++i) torsos_[i]->addImpulse(kick(n, i));
     world_.frame(kStep);
   }
-  b2Vec2 torso(int i) const { return torsos_[i]->body()->GetPosition(); }
+  b2Vec2 torso(int i) const { return box2dBody(*torsos_[i])->GetPosition(); }
 
  private:
   void addFighter(int i) {

@@ -58,11 +58,12 @@ class Collider2D final : public PhysicsComponent {
   void refresh();
   // The body the shape is on; null while it is on a static body of its own.
   Rigidbody2D* attachedRigidbody() const;
-  // The Box2D fixtures (engine internals and tests); empty while hidden.
-  const std::vector<b2Fixture*>& fixtures() const;
 
  private:
   friend class PhysicsWorld;
+  friend struct Box2dAccess;
+  // The Box2D fixtures; empty while hidden.
+  const std::vector<b2Fixture*>& fixtures() const;
   void realize() override;
   void forget() override;
   void release();

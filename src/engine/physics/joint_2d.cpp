@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/body_frame.h"
+#include "engine/physics/box2d_access.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -45,8 +46,8 @@ void Joint2D::realize() {
   Object* other = connectedBody.get();
   Rigidbody2D* mine = Rigidbody2D::nearest(object());
   Rigidbody2D* theirs = other ? Rigidbody2D::nearest(*other) : nullptr;
-  b2Body* a = mine ? mine->body() : nullptr;
-  b2Body* b = theirs ? theirs->body() : nullptr;
+  b2Body* a = mine ? box2dBody(*mine) : nullptr;
+  b2Body* b = theirs ? box2dBody(*theirs) : nullptr;
   if (!a || !b || a == b) {
     physics()->waitForBodies(*this);
     return;

@@ -38,11 +38,11 @@ class Joint2D : public PhysicsComponent {
 
   // Joins another body; a live joint is remade at once.
   void setConnectedBody(ObjectRef body);
-  // The Box2D joint (engine internals and tests); null while there is none.
-  b2Joint* joint() const;
 
  protected:
   Joint2D() = default;
+  // The Box2D joint; null while there is none.
+  b2Joint* joint() const;
   Joint2D(const Joint2D&) = default;
 
   // Both ends, ready for a Box2D joint definition.
@@ -69,6 +69,7 @@ class Joint2D : public PhysicsComponent {
 
  private:
   friend class PhysicsWorld;
+  friend struct Box2dAccess;
   void realize() override;
   void forget() override;
   void destroyJoint();

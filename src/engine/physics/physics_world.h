@@ -74,11 +74,11 @@ class PhysicsWorld final : public Module {
   // calls that need a body do this themselves.
   void flush();
 
-  // The Box2D world of the current scene: engine internals, tests and benchmarks.
-  b2World& box2d() { return *world_; }
-
  private:
   friend class PhysicsComponent;
+  friend struct Box2dAccess;
+  // The Box2D world of the current scene.
+  b2World& box2d() { return *world_; }
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class Joint2D;

@@ -61,14 +61,14 @@ class Rigidbody2D final : public PhysicsComponent {
   // origin is at position, clearing velocities; see PhysicsWorld::teleport.
   void teleport(Vec2 position, bool wholeGroup = false);
 
-  // The Box2D body (engine internals and tests); null without a PhysicsWorld.
-  b2Body* body() const;
-
   // The Rigidbody2D on o or on its nearest ancestor that has one.
   static Rigidbody2D* nearest(const Object& o);
 
  private:
   friend class Collider2D;
+  friend struct Box2dAccess;
+  // The Box2D body; null without a PhysicsWorld.
+  b2Body* body() const;
   void realize() override;
   void forget() override {}
   // Box2D resets the mass from density on every fixture change; ours wins.

@@ -145,16 +145,16 @@ TEST_F(BodyTest, MassIsSetDirectlyAndSurvivesShapeChanges) {
   auto& body = o.add<Rigidbody2D>();
   body.setMass(3);
   box(o, {1, 1});
-  EXPECT_FLOAT_EQ(body.body()->GetMass(), 3);
+  EXPECT_FLOAT_EQ(box2dBody(body)->GetMass(), 3);
   Object& part = make("Part", {1, 5}, o.ref());
   box(part, {2, 2});
-  EXPECT_FLOAT_EQ(body.body()->GetMass(), 3) << "a second shape below the body";
+  EXPECT_FLOAT_EQ(box2dBody(body)->GetMass(), 3) << "a second shape below the body";
   part.setActive(false);
-  EXPECT_FLOAT_EQ(body.body()->GetMass(), 3) << "a shape hidden";
+  EXPECT_FLOAT_EQ(box2dBody(body)->GetMass(), 3) << "a shape hidden";
   body.setMass(5);
-  EXPECT_FLOAT_EQ(body.body()->GetMass(), 5);
+  EXPECT_FLOAT_EQ(box2dBody(body)->GetMass(), 5);
   body.setMass(0);
-  EXPECT_FLOAT_EQ(body.body()->GetMass(), 1) << "mass 0: from density 1 over 1 m²";
+  EXPECT_FLOAT_EQ(box2dBody(body)->GetMass(), 1) << "mass 0: from density 1 over 1 m²";
 }
 
 // A capsule turns like its two end discs and the box between them, not like
@@ -168,8 +168,8 @@ TEST_F(BodyTest, ACapsuleSpreadsItsMassOverItsRoundEnds) {
   capsule.size = {1, 3};
   // Density 1: discs of r 0.5 at ±1 (0.785 kg, I 0.884 each), box 1 × 2
   // (2 kg, I 0.833): 3.571 kg and I 2.601, scaled to 2 kg.
-  EXPECT_NEAR(body.body()->GetInertia(), 2.601f * 2 / 3.571f, 0.005f);
-  EXPECT_NEAR(body.body()->GetLocalCenter().y, 0, 1e-4f);
+  EXPECT_NEAR(box2dBody(body)->GetInertia(), 2.601f * 2 / 3.571f, 0.005f);
+  EXPECT_NEAR(box2dBody(body)->GetLocalCenter().y, 0, 1e-4f);
 }
 
 TEST_F(BodyTest, HidingDisablesTheBodyAndShowingBringsItBack) {
@@ -191,14 +191,14 @@ TEST_F(BodyTest, ColliderMovesOntoABodyAddedLaterAndBackWhenItGoes) {
   auto& shape = box(o, {1, 1});
   steps(1);
   EXPECT_EQ(shape.attachedRigidbody(), nullptr);
-  ASSERT_EQ(shape.fixtures().size(), 1u);
-  EXPECT_EQ(shape.fixtures()[0]->GetBody()->GetType(), b2_staticBody);
+  ASSERT_EQ(box2dFixtures(shape).size(), 1u);
+  EXPECT_EQ(box2dFixtures(shape)[0]->GetBody()->GetType(), b2_staticBody);
 
   auto& body = o.add<Rigidbody2D>();
   steps(10);
   EXPECT_EQ(shape.attachedRigidbody(), &body);
-  ASSERT_EQ(shape.fixtures().size(), 1u);
-  EXPECT_EQ(shape.fixtures()[0]->GetBody(), body.body());
+  ASSERT_EQ(box2dFixtures(shape).size(), 1u);
+  EXPECT_EQ(box2dFixtures(shape)[0]->GetBody(), box2dBody(body));
   EXPECT_LT(o.position().y, 5);
 
   world.destroy(body);
@@ -206,10 +206,10 @@ TEST_F(BodyTest, ColliderMovesOntoABodyAddedLaterAndBackWhenItGoes) {
   const float y = o.position().y;
   steps(10);
   EXPECT_EQ(shape.attachedRigidbody(), nullptr);
-  ASSERT_EQ(shape.fixtures().size(), 1u);
-  EXPECT_EQ(shape.fixtures()[0]->GetBody()->GetType(), b2_staticBody);
+  ASSERT_EQ(box2dFixtures(shape).size(), 1u);
+  EXPECT_EQ(box2dFixtures(shape)[0]->GetBody()->GetType(), b2_staticBody);
   EXPECT_EQ(o.position().y, y);
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 1);
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 1);
 }
 
 TEST_F(BodyTest, TemplateCopiesHaveBodiesOfTheirOwn) {
@@ -223,21 +223,21 @@ TEST_F(BodyTest, TemplateCopiesHaveBodiesOfTheirOwn) {
   circle(weapon, 0.2f);
   weapon.add<engine::DistanceJoint2D>().connectedBody = torso.ref();
   steps(1);
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 0) << "templates never wake";
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 0) << "templates never wake";
 
   Object& a = *world.instantiate(fighter, {0, 10, 0}, 0);
   Object& b = *world.instantiate(fighter, {10, 10, 0}, 0);
   steps(1);
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 4);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 2);
-  b2Body* torsoA = a.child("Torso")->get<Rigidbody2D>()->body();
-  b2Body* torsoB = b.child("Torso")->get<Rigidbody2D>()->body();
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 4);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 2);
+  b2Body* torsoA = box2dBody(*a.child("Torso")->get<Rigidbody2D>());
+  b2Body* torsoB = box2dBody(*b.child("Torso")->get<Rigidbody2D>());
   ASSERT_NE(torsoA, torsoB);
   for (Object* copy : {&a, &b}) {
-    b2Joint* j = copy->child("Weapon")->get<engine::DistanceJoint2D>()->joint();
+    b2Joint* j = box2dJoint(*copy->child("Weapon")->get<engine::DistanceJoint2D>());
     ASSERT_NE(j, nullptr);
-    EXPECT_EQ(j->GetBodyA(), copy->child("Weapon")->get<Rigidbody2D>()->body());
-    EXPECT_EQ(j->GetBodyB(), copy->child("Torso")->get<Rigidbody2D>()->body());
+    EXPECT_EQ(j->GetBodyA(), box2dBody(*copy->child("Weapon")->get<Rigidbody2D>()));
+    EXPECT_EQ(j->GetBodyB(), box2dBody(*copy->child("Torso")->get<Rigidbody2D>()));
   }
   a.child("Torso")->get<Rigidbody2D>()->teleport({-20, 0}, true);
   EXPECT_NEAR(b.child("Torso")->position().x, 10, 1e-4f);
@@ -246,13 +246,13 @@ TEST_F(BodyTest, TemplateCopiesHaveBodiesOfTheirOwn) {
   // A copy of a live object, too, starts with bodies and a joint of its own.
   Object& c = *world.instantiate(b.ref(), {30, 10, 0}, 0);
   steps(1);
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 6);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 3);
-  EXPECT_NE(c.child("Torso")->get<Rigidbody2D>()->body(), torsoB);
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 6);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 3);
+  EXPECT_NE(box2dBody(*c.child("Torso")->get<Rigidbody2D>()), torsoB);
   EXPECT_NEAR(c.child("Torso")->position().x, 30, 1e-4f);
   EXPECT_NEAR(b.child("Torso")->position().x, 10, 1e-4f);
-  EXPECT_EQ(c.child("Weapon")->get<engine::DistanceJoint2D>()->joint()->GetBodyB(),
-            c.child("Torso")->get<Rigidbody2D>()->body());
+  EXPECT_EQ(box2dJoint(*c.child("Weapon")->get<engine::DistanceJoint2D>())->GetBodyB(),
+            box2dBody(*c.child("Torso")->get<Rigidbody2D>()));
 }
 
 // Bodies piled and tethered; the same setup twice must end bit for bit alike.
@@ -307,8 +307,8 @@ TEST(PhysicsLifetime, ModuleMayGoBeforeTheWorld) {
   b.add<engine::DistanceJoint2D>().connectedBody = a.ref();
   world.frame(0.02f);
   physics.reset();
-  EXPECT_EQ(a.get<Rigidbody2D>()->body(), nullptr);
-  EXPECT_EQ(b.get<engine::DistanceJoint2D>()->joint(), nullptr);
+  EXPECT_EQ(box2dBody(*a.get<Rigidbody2D>()), nullptr);
+  EXPECT_EQ(box2dJoint(*b.get<engine::DistanceJoint2D>()), nullptr);
 }
 
 }  // namespace

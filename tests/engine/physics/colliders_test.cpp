@@ -9,7 +9,7 @@ using ColliderTest = PhysicsTest;
 b2AABB boundsOf(const Collider2D& c) {
   b2AABB total;
   bool first = true;
-  for (b2Fixture* f : c.fixtures()) {
+  for (b2Fixture* f : box2dFixtures(c)) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     if (first)
@@ -100,7 +100,7 @@ TEST_F(ColliderTest, FieldsMakeShapes) {
     o.setLocalScale({k.scale.x, k.scale.y, 1});
     auto& c = o.add<Collider2D>();
     k.set(c);
-    ASSERT_EQ(c.fixtures().size(), k.fixtures);
+    ASSERT_EQ(box2dFixtures(c).size(), k.fixtures);
     const b2AABB b = boundsOf(c);
     EXPECT_NEAR(b.upperBound.x - b.lowerBound.x, k.extent.x, 0.025f);
     EXPECT_NEAR(b.upperBound.y - b.lowerBound.y, k.extent.y, 0.025f);
@@ -124,14 +124,14 @@ TEST_F(ColliderTest, UnusableFieldsAreReportedAndMakeNothing) {
     auto& c = o.add<Collider2D>();
     c.shape = k.shape;
     c.points = k.points;
-    EXPECT_TRUE(c.fixtures().empty());
+    EXPECT_TRUE(box2dFixtures(c).empty());
     bool said = false;
     for (const auto& line : log.lines()) said |= line.text.find(k.says) != std::string::npos;
     EXPECT_TRUE(said);
     world.destroy(o.ref());
     steps(1);
   }
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 0);
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 0);
 }
 
 TEST_F(ColliderTest, ShapeOnAChildSitsWhereTheChildIs) {
@@ -145,8 +145,8 @@ TEST_F(ColliderTest, ShapeOnAChildSitsWhereTheChildIs) {
   shape.offset = {0.5f, 0};
   EXPECT_EQ(physics.overlapPoint({5, 6.5f}).collider, &shape);
   EXPECT_EQ(physics.overlapPoint({6.5f, 5}).collider, nullptr);
-  ASSERT_EQ(shape.fixtures().size(), 1u);
-  EXPECT_EQ(shape.fixtures()[0]->GetBody(), body.get<Rigidbody2D>()->body());
+  ASSERT_EQ(box2dFixtures(shape).size(), 1u);
+  EXPECT_EQ(box2dFixtures(shape)[0]->GetBody(), box2dBody(*body.get<Rigidbody2D>()));
 }
 
 TEST_F(ColliderTest, RefreshRebuildsFromTheFields) {

@@ -61,7 +61,7 @@ TEST_F(ContactTest, ACapsuleLiesFlatAndTouchesOnce) {
   capsule.direction = "horizontal";
   capsule.size = {3, 0.4f};
   steps(100);
-  ASSERT_EQ(capsule.fixtures().size(), 1u);
+  ASSERT_EQ(box2dFixtures(capsule).size(), 1u);
   EXPECT_EQ(groundLog.entries.size(), 1u);
   EXPECT_NEAR(stick.position().y, 0.2f, 0.03f) << "lies flat on the ground";
 }

@@ -49,24 +49,24 @@ TEST_F(JointTest, TheEnabledFlagIsTheJointsExistence) {
   Object& anchor = post({0, 10});
   Object& weight = ball("Weight", {2, 10});
   auto& j = tether(weight, anchor, 2);
-  EXPECT_NE(j.joint(), nullptr);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 1);
+  EXPECT_NE(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 1);
 
   j.setEnabled(false);
-  EXPECT_EQ(j.joint(), nullptr);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 0);
+  EXPECT_EQ(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 0);
   j.setEnabled(true);
-  EXPECT_NE(j.joint(), nullptr);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 1);
+  EXPECT_NE(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 1);
 
   weight.setActive(false);
-  EXPECT_EQ(j.joint(), nullptr);
+  EXPECT_EQ(box2dJoint(j), nullptr);
   weight.setActive(true);
-  EXPECT_NE(j.joint(), nullptr);
+  EXPECT_NE(box2dJoint(j), nullptr);
 
   world.destroy(j);
   steps(1);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 0);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 0);
 }
 
 TEST_F(JointTest, PickUpAndDrop) {
@@ -77,18 +77,18 @@ TEST_F(JointTest, PickUpAndDrop) {
   j.distance = 1;
   j.setEnabled(false);
   steps(1);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 0);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 0);
 
   j.setConnectedBody(hand.ref());
   j.setEnabled(true);
-  ASSERT_NE(j.joint(), nullptr);
-  EXPECT_EQ(j.joint()->GetBodyB(), rb(hand).body());
+  ASSERT_NE(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dJoint(j)->GetBodyB(), box2dBody(rb(hand)));
   j.setConnectedBody(other.ref());
-  ASSERT_NE(j.joint(), nullptr);
-  EXPECT_EQ(j.joint()->GetBodyB(), rb(other).body());
-  EXPECT_EQ(physics.box2d().GetJointCount(), 1);
+  ASSERT_NE(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dJoint(j)->GetBodyB(), box2dBody(rb(other)));
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 1);
   j.setEnabled(false);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 0);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 0);
 }
 
 TEST_F(JointTest, DestroyingAConnectedBodyClearsTheJointAndANewOneIsJoined) {
@@ -98,13 +98,13 @@ TEST_F(JointTest, DestroyingAConnectedBodyClearsTheJointAndANewOneIsJoined) {
   steps(1);
   world.destroy(anchor.ref());
   steps(1);
-  EXPECT_EQ(j.joint(), nullptr);
-  EXPECT_EQ(physics.box2d().GetJointCount(), 0);
+  EXPECT_EQ(box2dJoint(j), nullptr);
+  EXPECT_EQ(box2dWorld(physics).GetJointCount(), 0);
   steps(5);
 
   Object& second = post({2, 12});
   j.setConnectedBody(second.ref());
-  EXPECT_NE(j.joint(), nullptr);
+  EXPECT_NE(box2dJoint(j), nullptr);
 }
 
 TEST_F(JointTest, JointWaitsForABodyThatIsNotThereYet) {
@@ -114,9 +114,9 @@ TEST_F(JointTest, JointWaitsForABodyThatIsNotThereYet) {
   late.add<Rigidbody2D>();
   auto& j = tether(weight, late, 2);
   steps(2);
-  EXPECT_EQ(j.joint(), nullptr);
+  EXPECT_EQ(box2dJoint(j), nullptr);
   late.setActive(true);
-  EXPECT_NE(j.joint(), nullptr);
+  EXPECT_NE(box2dJoint(j), nullptr);
 }
 
 TEST_F(JointTest, HingeHoldsItsAnchorAndLimits) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/collision.h"
 #include "engine/core/world.h"
+#include "engine/physics/box2d_access.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -42,7 +43,7 @@ struct ContactLog : engine::Component {
   void note(bool trigger, const engine::Collision& c) {
     auto* physics = world().module<engine::PhysicsWorld>();
     ASSERT_NE(physics, nullptr);
-    const bool locked = physics->box2d().IsLocked();
+    const bool locked = box2dWorld(*physics).IsLocked();
     entries.push_back({trigger, c.other->name(), c.otherTag, c.otherCollider, c.point,
                        c.relativeVelocity, locked});
   }
@@ -96,7 +97,7 @@ struct PhysicsTest : ::testing::Test {
     return o;
   }
   Rigidbody2D& rb(const Object& o) { return o.require<Rigidbody2D>(); }
-  b2Body& bodyOf(const Object& o) { return *rb(o).body(); }
+  b2Body& bodyOf(const Object& o) { return *box2dBody(rb(o)); }
 };
 
 }  // namespace physics_testing

@@ -24,19 +24,19 @@ TEST_F(SceneTest, EachSceneHasItsOwnWorldAndKeptBodiesComeAlong) {
   Object& ball1 = ball("Ball", {0, 10});
   world.keepAlive(ball1.ref());
   steps(10);
-  b2World* first = &physics.box2d();
+  b2World* first = &box2dWorld(physics);
   EXPECT_EQ(first->GetBodyCount(), 2);
   const float y = ball1.position().y;
 
   ASSERT_TRUE(world.loadSceneNow("b"));
-  EXPECT_EQ(physics.box2d().GetBodyCount(), 2) << "CrateB and the kept ball";
-  EXPECT_EQ(physics.box2d().GetGravity().y, -2);
+  EXPECT_EQ(box2dWorld(physics).GetBodyCount(), 2) << "CrateB and the kept ball";
+  EXPECT_EQ(box2dWorld(physics).GetGravity().y, -2);
   EXPECT_NE(world.tryFind("CrateB").get(), nullptr);
   EXPECT_EQ(ball1.position().y, y);
   steps(10);
   EXPECT_LT(ball1.position().y, y);
-  EXPECT_NE(rb(ball1).body(), nullptr);
-  EXPECT_EQ(rb(ball1).body()->GetWorld(), &physics.box2d());
+  EXPECT_NE(box2dBody(rb(ball1)), nullptr);
+  EXPECT_EQ(box2dBody(rb(ball1))->GetWorld(), &box2dWorld(physics));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/physics/box2d_access.h"
 #include "game/fight/fighter_fixture.h"
 #include "game/profile/keys.h"
 
@@ -368,8 +369,9 @@ TEST_F(StatsTest, EachFighterKeepsItsPartsInANegativeGroupOfItsOwn) {
   EXPECT_NE(g1, g2);
   EXPECT_EQ(one.limb->require<engine::Collider2D>().group, g1);
   EXPECT_EQ(two.limb->require<engine::Collider2D>().group, g2);
-  EXPECT_EQ(one.limb->require<engine::Collider2D>().fixtures().front()->GetFilterData().groupIndex,
-            g1);
+  EXPECT_EQ(
+      box2dFixtures(one.limb->require<engine::Collider2D>()).front()->GetFilterData().groupIndex,
+      g1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
+#include "engine/physics/box2d_access.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/physics_types.h"
@@ -130,7 +131,7 @@ TEST_F(Catalogue, EveryWeaponWakesUpInAFightWithItsAuras) {
     Object& weapon = *copies[static_cast<size_t>(n)];
     const auto& main = weapon.require<game::WeaponMain>();
     EXPECT_EQ(weapon.tag(), "WeaponFree");
-    EXPECT_NE(weapon.require<engine::Rigidbody2D>().body(), nullptr);
+    EXPECT_NE(box2dBody(weapon.require<engine::Rigidbody2D>()), nullptr);
     EXPECT_EQ(weapon.child("fireWeapon(Clone)") != nullptr, main.fireDamage > 0);
     EXPECT_EQ(weapon.child("electicWeapon(Clone)") != nullptr, main.stunCoeficient > 1.5f);
     EXPECT_EQ(weapon.child("sunWeapon(Clone)") != nullptr, main.chanceDisarm > 15);
