@@ -1,5 +1,6 @@
 #include "game/menus/main_craft_system.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -33,7 +34,27 @@ void mainCraftSystem::CraftViewMain() {
   if (craftView >= kPages) craftView = 0;
   w.find("t_craftListNum")->require<engine::TextLabel>().text =
       std::to_string(craftView + 1) + " / " + std::to_string(kPages);
-  w.find("_CraftView")->setLocalPosition({kPageStep * static_cast<float>(craftView), 0, 0});
+  engine::Object& view = *w.find("_CraftView");
+  view.setLocalPosition({kPageStep * static_cast<float>(craftView), 0, 0});
+  // Only a card in view, under the highlight, is crafted: a card picked on
+  // another page gives way to the first card of this one.
+  const auto shown = [&](const engine::Object& card) {
+    return std::fabs(card.localPosition().x + view.localPosition().x) < kPageStep / 2;
+  };
+  if (const engine::Object* selected = selectedItemCraft.get(); selected && shown(*selected))
+    return;
+  for (const engine::ObjectRef& child : view.children()) {
+    engine::Object* card = child.get();
+    if (!card || !card->get<craftItem>() || !shown(*card)) continue;
+    select(*card);
+    return;
+  }
+}
+
+void mainCraftSystem::select(engine::Object& card) {
+  selectedItemCraft = card.ref();
+  world().find("selectCraft")->setPosition(card.position());
+  card.require<craftItem>().UpdateResourceView();
 }
 
 void mainCraftSystem::update() {
@@ -44,9 +65,7 @@ void mainCraftSystem::touched(engine::Object& hit) {
   engine::World& w = world();
   if (hit.compareTag("CraftItem")) {
     w.find("s_click")->require<engine::AudioSource>().play();
-    selectedItemCraft = hit.ref();
-    w.find("selectCraft")->setPosition(hit.position());
-    hit.require<craftItem>().UpdateResourceView();
+    select(hit);
   }
   if (!hit.compareTag("Button")) return;
   const std::string& name = hit.name();

@@ -1,7 +1,8 @@
 #pragma once
 // The craft screen on "200.Craft": reads its own touches (a card selects it,
 // "b_craftItem" crafts the selected card, "b_craftListL" and "b_craftListR"
-// page through the three pages of "_CraftView", 20 units apart).
+// page through the three pages of "_CraftView", 20 units apart). The
+// selected card is always one in view: paging selects the page's first card.
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 
@@ -25,6 +26,8 @@ class mainCraftSystem : public engine::Component {
 
  private:
   void touched(engine::Object& hit);
+  // The card becomes the selected one, under the highlight, its needs shown.
+  void select(engine::Object& card);
 };
 
 }  // namespace game

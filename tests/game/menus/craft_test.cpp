@@ -119,6 +119,23 @@ TEST_F(Craft, AWeaponCardMakesACraftedRecordWithBonusesInTheirRanges) {
   EXPECT_TRUE(h.world().tryFind("craftEffect(Clone)"));
 }
 
+// A card picked on one page is not crafted from another: the page shown
+// selects its first card, under the highlight, and CRAFT makes that one.
+TEST_F(Craft, PagingSelectsTheFirstCardInViewAndCraftMakesOnlyThatOne) {
+  open();
+  ownFor(card("card_fireRune"));
+  press("card_fireRune");
+  press("b_craftListR");
+  engine::Object& first = h.find("card_19");
+  EXPECT_EQ(h.find("200.Craft").require<game::mainCraftSystem>().selectedItemCraft.get(), &first);
+  EXPECT_LT(engine::distance(h.find("selectCraft").position(), first.position()), 1e-3f);
+  press("b_craftItem");
+  EXPECT_EQ(store().getInt(keys::kFireRune), 0) << "the card on the page before";
+  press("b_craftListL");
+  EXPECT_EQ(h.find("200.Craft").require<game::mainCraftSystem>().selectedItemCraft.get(),
+            &h.find("card_15"));
+}
+
 TEST_F(Craft, AResourceCardAddsOneUnitAndTheSelectedCardHearsOfNewResources) {
   open();
   game::craftItem& scroll = card("card_scrollUpgrade");
