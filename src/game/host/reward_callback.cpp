@@ -6,6 +6,7 @@
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 #include "game/rewards/get_resources.h"
+#include "game/widgets/reward_card.h"
 
 namespace game {
 
@@ -35,6 +36,16 @@ void payTwiceMore(engine::World& world, std::string_view windowName) {
   auto& window = world.find(windowName)->require<GetResources>();
   window.SetResource();
   window.SetResource();
+}
+
+// What the video added: twice every amount of the fight's window.
+std::vector<RewardLine> paidTwiceMore(engine::World& world, std::string_view windowName) {
+  const auto& window = world.find(windowName)->require<GetResources>();
+  std::vector<RewardLine> lines;
+  for (const GetResources::Row& row : GetResources::kRows)
+    if (const int amount = window.*row.amount; amount > 0)
+      lines.push_back({std::string(row.key), 2 * amount});
+  return lines;
 }
 
 }  // namespace
@@ -75,6 +86,7 @@ void RewardCallback::RewardCallBack() {
   }
   if (rewardName == kGetResourcesPlaymode) {
     payTwiceMore(w, "GetResourcesPlayMode");
+    RewardCard::show(w, "video", paidTwiceMore(w, "GetResourcesPlayMode"));
     w.destroy(w.find("b_receive2"));
   }
   if (rewardName == kGetScrollPlaymode) w.store().addInt(keys::kScrollUpgrade, 1);

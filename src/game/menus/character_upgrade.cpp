@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/widgets/button_tints.h"
+#include "game/widgets/reward_card.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void characterUpgrade::RandomSkill() {
   engine::ObjectRef effect = w.instantiate(upgradeEffect, w.find(key)->position(),
                                            upgradeEffect->rotation(), object().ref());
   w.destroy(effect, kEffectSeconds);
+  RewardCard::show(w, "level", {{std::string(key), 1}}, store.getInt(keys::kCharLevel));
 }
 
 void characterUpgrade::describe(engine::TypeBuilder<characterUpgrade>& b) {

@@ -10,11 +10,14 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/fight/weapon_main.h"
 #include "game/menus/main_craft_system.h"
 #include "game/menus/menu.h"
 #include "game/menus/weapon_tiers.h"
 #include "game/profile/keys.h"
+#include "game/profile/weapon_collector.h"
 #include "game/profile/weapon_record.h"
+#include "game/widgets/reward_card.h"
 
 namespace game {
 
@@ -83,6 +86,7 @@ void craftItem::CraftThisItem() {
   menu.SetGoldGem(-gold, -gem);
   if (itsResource) {
     store.addInt(identificator, 1);
+    RewardCard::show(w, "crafted", {{identificator, 1}});
   } else {
     engine::Random& random = w.random();
     std::vector<std::string> fields = {identificator, std::string(kOriginCrafted)};
@@ -91,6 +95,10 @@ void craftItem::CraftThisItem() {
     fields.push_back("0");  // drag
     fields.push_back(std::to_string(random.range(kCraftedMass.from, kCraftedMass.end)));
     menu.CreateWeaponItem(engine::join(fields, kFieldSeparator));
+    const auto& catalogue = w.find("_WeaponCollector")->require<WeaponCollector>();
+    const auto& made =
+        weaponTemplate(catalogue, engine::parseInt(identificator))->require<WeaponMain>();
+    RewardCard::show(w, "crafted", {RewardLine::named(made.weaponName)});
   }
   UpdateResourceView();
 }

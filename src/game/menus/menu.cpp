@@ -16,6 +16,7 @@
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 #include "game/widgets/esc_close.h"
+#include "game/widgets/reward_card.h"
 #include "game/widgets/window_on_camera.h"
 
 namespace game {
@@ -108,6 +109,9 @@ void Menu::update() {
     instaRew += w.deltaTime();
     if (instaRew > kSocialRewardDelay) {
       SetGoldGem(kSocialRewardGold, kSocialRewardGems);
+      RewardCard::show(w, "follow",
+                       {{std::string(keys::kGold), kSocialRewardGold},
+                        {std::string(keys::kGem), kSocialRewardGems}});
       instaRew = kSocialRewardPaid;
     }
   }

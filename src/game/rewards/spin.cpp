@@ -7,6 +7,7 @@
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
 #include "game/rewards/wheel_prizes.h"
+#include "game/widgets/reward_card.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void Spin::SelectPrize() {
   else
     w.store().addInt(p.key, p.amount);
   if (prize > 0) w.sendMessage(w.find("200.Craft"), "UpdateResourceViewSelected");
+  RewardCard::show(w, "prize",
+                   {{p.key.empty() ? std::string(keys::kGold) : std::string(p.key), p.amount}});
   spinCircle->require<engine::AudioSource>().play();
 }
 

@@ -9,6 +9,7 @@
 #include "game/widgets/instantiate_prefab.h"
 #include "game/widgets/on_text_layer.h"
 #include "game/widgets/quit_question.h"
+#include "game/widgets/reward_card.h"
 #include "game/widgets/settings_window.h"
 #include "game/widgets/text_online_unlocked.h"
 #include "game/widgets/view_edge.h"
@@ -29,6 +30,7 @@ void registerWidgetTypes() {
   t.add<SettingsOpener>("SettingsOpener", &SettingsOpener::describe);
   t.add<ExitButtonShow>("ExitButtonShow", &ExitButtonShow::describe);
   t.add<DragScroll>("DragScroll", &DragScroll::describe);
+  t.add<RewardCard>("RewardCard", &RewardCard::describe);
 }
 
 }  // namespace game
