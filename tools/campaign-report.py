@@ -20,9 +20,12 @@ import statistics
 import sys
 from collections import defaultdict
 
+sys.dont_write_bytecode = True
+import game_tables  # noqa: E402
+
 BANDS = [(1, 5), (6, 10), (11, 17), (18, 24), (25, 40), (41, 60), (61, 80), (81, 100)]
-CURRENCIES = ["gold", "gem", "fireRune", "starRune", "sunRune", "lightningRune", "waterRune",
-              "scrollUpgrade", "wood", "rock", "iron", "powder", "lava", "diamond"]
+# The profile's counts in its order: the columns "<key>_before" and "<key>_after".
+CURRENCIES = game_tables.resource_keys()
 # Purchase and reward names (the "bought" and "fight_gave" cells) by feature.
 FEATURES = {
     "upgrade": ("upgrade-",), "craft": ("craft-",), "skills": ("skill",), "skins": ("skin-",),
@@ -330,9 +333,8 @@ def plot(rows, levels, out):
     seeds = story_by_seed(rows)
     fig, axes = plt.subplots(2, 2, figsize=(11, 7))
     groups = [("gold", ["gold"]), ("gems", ["gem"]),
-              ("runes and scrolls", ["fireRune", "starRune", "sunRune", "lightningRune",
-                                     "waterRune", "scrollUpgrade"]),
-              ("materials", ["wood", "rock", "iron", "powder", "lava", "diamond"])]
+              ("runes and scrolls", game_tables.resource_keys("rune") + game_tables.resource_keys("scroll")),
+              ("materials", game_tables.resource_keys("material"))]
     for ax, (title, keys) in zip(axes.flat, groups):
         for key in keys:
             per = defaultdict(list)

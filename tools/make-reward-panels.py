@@ -12,20 +12,25 @@ share them. Chest windows draw over every other window.
   "DailyReward", with twins and the video that pays it twice more.
 - assets/templates/rewards/daily_bundle.json: the offer of the day's bundle,
   paid once a day by its dailyReward, no video.
+- assets/templates/rewards/victory_rewards.json: what a fight paid, on the
+  end-of-fight panels (match/victory_panel), with twins and the video.
 
-Edit the tables and run this again.
+The resources and their captions are the table of
+src/game/profile/resources.h (read by tools/game_tables.py). Edit the
+tables and run this again.
 """
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+import game_tables  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "templates", "rewards")
 
 # GetResources' label fields with their captions, in the window's order.
-RESOURCES = [("gold", "Gold"), ("gem", "Gems"), ("fire", "Fire runes"), ("star", "Star runes"),
-             ("sun", "Sun runes"), ("lightning", "Lightning runes"), ("water", "Water runes"),
-             ("scroll", "Upgrade scrolls"), ("wood", "Wood"), ("rock", "Rock"), ("iron", "Iron"),
-             ("powder", "Powder"), ("lava", "Lava"), ("diamond", "Diamonds")]
+RESOURCES = [(label, caption) for _, label, caption, _ in game_tables.resources()]
 GREEN = [0, 1, 0, 1]
 
 
@@ -56,18 +61,31 @@ def text(name, words, size, order, at=None, **extra):
     return o
 
 
-def rows(prefix, order, twins):
-    """Two columns of seven: caption, amount and, with twins, three times it."""
+# Where a window's rows sit: the two columns' x, the step between rows, the
+# caption and amount sizes and the amount's x (with and without twins).
+WINDOW_ROWS = {"columns": (-5.3, 0.9), "step": 0.5, "caption": 0.34, "amount": 0.38,
+               "at": (3.3, 4.4)}
+VICTORY_ROWS = {"columns": (-5.6, 0.4), "step": 0.55, "caption": 0.36, "amount": 0.4,
+                "at": (3.6, 3.6)}
+
+
+def rows(prefix, order, twins, layout=WINDOW_ROWS):
+    """Two columns: caption, amount and, with twins, three times it."""
     out = []
+    per_column = (len(RESOURCES) + 1) // 2
     for i, (key, caption) in enumerate(RESOURCES):
-        column, row = divmod(i, 7)
-        kids = [text(f"cap_{prefix}{key}", caption, 0.34, order, alignment="left", color="#c8d0e0"),
-                text(prefix + key, "0", 0.38, order, [3.3 if twins else 4.4, 0], alignment="right")]
+        column, row = divmod(i, per_column)
+        size = layout["amount"]
+        kids = [text(f"cap_{prefix}{key}", caption, layout["caption"], order, alignment="left",
+                     color="#c8d0e0"),
+                text(prefix + key, "0", size, order, [layout["at"][0 if twins else 1], 0],
+                     alignment="right")]
         if twins:
-            kids.append(text(f"{prefix}{key}2", "0", 0.38, order, [4.9, 0], alignment="right",
+            kids.append(text(f"{prefix}{key}2", "0", size, order, [4.9, 0], alignment="right",
                              color=GREEN))
         out.append({"name": f"row_{prefix}{key}",
-                    "position": [-5.3 if column == 0 else 0.9, round(1.9 - 0.5 * row, 2)],
+                    "position": [layout["columns"][column],
+                                 round(1.9 - layout["step"] * row, 2)],
                     "children": kids})
     return out
 
@@ -180,6 +198,38 @@ def chest_window(name, weapon_buttons, closes):
                  "children": buttons}]}
 
 
+def victory_rewards():
+    """The end-of-fight panel's rewards, its rows and its buttons."""
+    o = 250
+    rewards = get_resources("", True, "resurcesContain/b_ok", "resurcesContain/b_receive2")
+    match_buttons = [("b_nextLevel", "NEXT", -4.65), ("b_restart", "AGAIN", -1.55),
+                     ("b_exit", "MENU", 1.55)]
+    contain = [{"template": "match/button", "name": name, "position": [x, -2.55],
+                "set": {"TextLabel.text": words}} for name, words, x in match_buttons]
+    contain.append({"template": "match/button", "name": "b_receive2", "position": [4.65, -2.55],
+                    "set": {"TextLabel.text": "x3 VIDEO", "plate/SpriteRenderer.color": "#7cf29a"}})
+    contain.append({"template": "match/button", "name": "b_ok", "position": [4.65, -2.55],
+                    "set": {"TextLabel.text": "OK"}})
+    return {"name": "GetResourcesPlayMode",
+            "components": [rewards],
+            "children": [
+                {"name": "resurcesBg", "position": [0, -1.1], "scale": [13, 6.2], "components": [
+                    {"type": "SpriteRenderer", "art": "ui/panel", "color": [0, 0, 0.08, 0],
+                     "order": o - 10}]},
+                # Over both halves' columns: what the fight paid, and three times it.
+                {"name": "t_rewardsHeader", "position": [0, 1.72], "children": [
+                    text("h_paid", "REWARDS", 0.3, o, [-2.0, 0], alignment="right",
+                         color="#8a94ad"),
+                    text("h_three", "x3", 0.3, o, [-0.7, 0], alignment="right", color="#7cf29a"),
+                    text("h_paid2", "REWARDS", 0.3, o, [4.0, 0], alignment="right",
+                         color="#8a94ad"),
+                    text("h_three2", "x3", 0.3, o, [5.3, 0], alignment="right",
+                         color="#7cf29a")]},
+                {"name": "rows", "position": [0, -0.6],
+                 "children": rows("", o, True, VICTORY_ROWS)},
+                {"name": "resurcesContain", "position": [0, -0.6], "children": contain}]}
+
+
 def main():
     write("chest_open.json",
           ["The chest window of the menu: ChestAnimOpen opens it after 1.5 s into the resource",
@@ -249,6 +299,14 @@ def main():
            "pays it once per day of the month."],
           bundle("dailyBundle", "db_", 300, -1, "DAILY REWARD",
                  "TODAY: ALREADY ADDED TO YOUR WALLET", False))
+    write("victory_rewards.json",
+          ["What a fight paid, on the end-of-fight panels (match/victory_panel, whose",
+           "victoryMainPrefab shows it): a row per resource with its twin (label name + \"2\",",
+           "three times the amount, what a watched video pays in all) and the panel's buttons.",
+           "The rows sit outside resurcesContain, which waits hidden: GetResources finds the",
+           "twins by name, and a name lookup only sees objects that are shown. Their names are",
+           "unique in a fight scene for the same reason."],
+          victory_rewards())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "campaign/tap.h"
 #include "game/fight/registered_component.h"
 #include "game/fight/skin_collector.h"
+#include "game/menus/weapon_upgrade_panel.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_record.h"
 #include "game/widgets/drag_scroll.h"
@@ -52,15 +53,6 @@ int tapWhilePayable(app::Runtime& runtime, Find find) {
   return taps;
 }
 
-struct RuneChoice {
-  const char* object;
-  std::string_view resource;
-};
-constexpr std::array<RuneChoice, 5> kRuneChoices = {{{"rune_fire", game::keys::kFireRune},
-                                                     {"rune_star", game::keys::kStarRune},
-                                                     {"rune_lightning", game::keys::kLightningRune},
-                                                     {"rune_sun", game::keys::kSunRune},
-                                                     {"rune_water", game::keys::kWaterRune}}};
 }  // namespace
 
 void MenuSpender::visit() {
@@ -291,9 +283,11 @@ void MenuSpender::buySkills() {
 void MenuSpender::upgradeWeapon() {
   engine::World& world = runtime_.world();
   engine::Store& store = runtime_.store();
-  const RuneChoice* most = nullptr;
-  for (const RuneChoice& rune : kRuneChoices)
+  const game::UpgradeChoice* most = nullptr;
+  for (const game::UpgradeChoice& rune : game::kUpgradeChoices) {
+    if (game::resourceByKey(rune.resource)->kind != game::ResourceKind::rune) continue;
     if (!most || store.getInt(rune.resource) > store.getInt(most->resource)) most = &rune;
+  }
   if (!most || store.getInt(most->resource) + store.getInt(game::keys::kScrollUpgrade) == 0) return;
   tap("b_items");
   tap("b_weapons");

@@ -23,26 +23,8 @@ namespace game {
 
 namespace {
 
-struct Rune {
-  std::string_view object;    // the rune choice's name
-  std::string_view resource;  // the profile key it spends
-  std::string_view increment;
-};
-
-constexpr std::array<Rune, 6> kRunes = {{
-    {"rune_fire", keys::kFireRune, "0;0;1;0;0;0;0;0;0"},
-    {"rune_star", keys::kStarRune, "0;0;1;0;2;0;0;0;0"},
-    {"rune_lightning", keys::kLightningRune, "0;0;1;0;0;15;0;0;0"},
-    {"rune_sun", keys::kSunRune, "0;0;1;0;0;0;2;0;0"},
-    {"rune_water", keys::kWaterRune, "0;0;1;0;0;0;0;-5;1"},
-    {"scroll_upgrade", keys::kScrollUpgrade, "0;0;1;5;1;0;0;0;0"},
-}};
 // The scroll button: damage +5, critical chance +1, the level unchanged.
 constexpr std::string_view kScrollIncrement = "0;0;0;5;1;0;0;0;0";
-
-// Counters in the order they show: the rune resources and their labels.
-constexpr std::array<std::string_view, 5> kCounted = {
-    keys::kFireRune, keys::kStarRune, keys::kLightningRune, keys::kSunRune, keys::kWaterRune};
 
 constexpr int kGoldPerRune = 1000;
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -86,7 +68,10 @@ void weaponUpgradePanel::start() {
 
 void weaponUpgradePanel::SetRunesCount() {
   engine::Store& store = world().store();
-  for (std::string_view key : kCounted) {
+  // Each rune's count, on "t_" + its key; the scroll has a counter of its own.
+  for (const UpgradeChoice& choice : kUpgradeChoices) {
+    if (resourceByKey(choice.resource)->kind != ResourceKind::rune) continue;
+    const std::string_view key = choice.resource;
     const int owned = store.getInt(key);
     engine::TextLabel& label = labelOf(part("t_" + std::string(key)));
     label.text = std::to_string(owned) + "/" + std::to_string(runeReq);
@@ -145,7 +130,7 @@ void weaponUpgradePanel::touched(engine::Object& hit) {
     runeSelectBg->setPosition(hit.position());
     selectedRune = name;
     upgradeButtonPanel->setLocalPosition({0, 0, 0});
-    for (const Rune& rune : kRunes)
+    for (const UpgradeChoice& rune : kUpgradeChoices)
       if (rune.object == name) {
         curRunePrefName = rune.resource;
         itemHash = rune.increment;

@@ -4,12 +4,31 @@
 // upgrade adding a fixed vector to its record field by field. Reads its own
 // touches: the rune choices and "b_close" are tagged "Rune", the two upgrade
 // buttons "Button" while they can be paid.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/profile/keys.h"
 
 namespace game {
+
+// A choice of the panel (tag "Rune"): what it spends and what it adds to the
+// weapon's record, in the order the panel shows them.
+struct UpgradeChoice {
+  std::string_view object;    // the choice's name in the panel
+  std::string_view resource;  // the profile key it spends
+  std::string_view increment;
+};
+inline constexpr std::array<UpgradeChoice, 6> kUpgradeChoices = {{
+    {"rune_fire", keys::kFireRune, "0;0;1;0;0;0;0;0;0"},
+    {"rune_star", keys::kStarRune, "0;0;1;0;2;0;0;0;0"},
+    {"rune_lightning", keys::kLightningRune, "0;0;1;0;0;15;0;0;0"},
+    {"rune_sun", keys::kSunRune, "0;0;1;0;0;0;2;0;0"},
+    {"rune_water", keys::kWaterRune, "0;0;1;0;0;0;0;-5;1"},
+    {"scroll_upgrade", keys::kScrollUpgrade, "0;0;1;5;1;0;0;0;0"},
+}};
 
 class weaponUpgradePanel : public engine::Component {
  public:

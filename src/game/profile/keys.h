@@ -7,32 +7,37 @@
 #include <string>
 #include <string_view>
 
+#include "game/profile/resources.h"
+
 namespace game::keys {
 
 // Identity and start-up.
 inline constexpr std::string_view kFirstStart = "firstStart";  // int, 1 once the profile exists
 inline constexpr std::string_view kName = "Name";              // string, "Player 1234"
 
-// Currencies and resources (int counts).
-inline constexpr std::string_view kGold = "gold";
-inline constexpr std::string_view kGem = "gem";
-inline constexpr std::string_view kFireRune = "fireRune";
-inline constexpr std::string_view kStarRune = "starRune";
-inline constexpr std::string_view kSunRune = "sunRune";
-inline constexpr std::string_view kLightningRune = "lightningRune";
-inline constexpr std::string_view kWaterRune = "waterRune";
-inline constexpr std::string_view kScrollUpgrade = "scrollUpgrade";
-inline constexpr std::string_view kWood = "wood";
-inline constexpr std::string_view kRock = "rock";
-inline constexpr std::string_view kIron = "iron";
-inline constexpr std::string_view kPowder = "powder";
-inline constexpr std::string_view kLava = "lava";
-inline constexpr std::string_view kDiamond = "diamond";
+// Currencies and resources (int counts): their keys are the resource table's
+// (resources.h); these name the ones the code asks for by name.
+inline constexpr std::string_view kGold = resource("gold").key;
+inline constexpr std::string_view kGem = resource("gem").key;
+inline constexpr std::string_view kFireRune = resource("fireRune").key;
+inline constexpr std::string_view kStarRune = resource("starRune").key;
+inline constexpr std::string_view kSunRune = resource("sunRune").key;
+inline constexpr std::string_view kLightningRune = resource("lightningRune").key;
+inline constexpr std::string_view kWaterRune = resource("waterRune").key;
+inline constexpr std::string_view kScrollUpgrade = resource("scrollUpgrade").key;
+inline constexpr std::string_view kWood = resource("wood").key;
+inline constexpr std::string_view kRock = resource("rock").key;
+inline constexpr std::string_view kIron = resource("iron").key;
+inline constexpr std::string_view kPowder = resource("powder").key;
+inline constexpr std::string_view kLava = resource("lava").key;
+inline constexpr std::string_view kDiamond = resource("diamond").key;
 
 // Every currency and resource count, in the order the profile lists them.
-inline constexpr std::array<std::string_view, 14> kResources = {
-    kGold,          kGem,  kFireRune, kStarRune, kSunRune, kLightningRune, kWaterRune,
-    kScrollUpgrade, kWood, kRock,     kIron,     kPowder,  kLava,          kDiamond};
+inline constexpr std::array<std::string_view, kResourceTable.size()> kResources = [] {
+  std::array<std::string_view, kResourceTable.size()> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = kResourceTable[i].key;
+  return out;
+}();
 
 // Progress, modes and statistics.
 inline constexpr std::string_view kStoryLevel = "StoryLevel";  // string, decimal level to play

@@ -36,6 +36,54 @@ int levelBound(int level, int perLevel, int base) {
 
 }  // namespace
 
+namespace {
+using G = GetResources;
+
+// A row of the window; its label is a row of the resource table, which gives
+// the profile key (a label the table lacks does not compile).
+constexpr G::Row paid(int G::*amount, engine::ObjectRef G::*label, const char* name) {
+  return {amount, label, resourceByLabel(name)->key, name};
+}
+}  // namespace
+
+// clang-format off
+constexpr GetResources::Row GetResources::kRows[kResourceTable.size()] = {
+    paid(&G::goldGet,      &G::gold,      "gold"),
+    paid(&G::gemGet,       &G::gem,       "gem"),
+    paid(&G::fireGet,      &G::fire,      "fire"),
+    paid(&G::starGet,      &G::star,      "star"),
+    paid(&G::sunGet,       &G::sun,       "sun"),
+    paid(&G::lightningGet, &G::lightning, "lightning"),
+    paid(&G::waterGet,     &G::water,     "water"),
+    paid(&G::scrollGet,    &G::scroll,    "scroll"),
+    paid(&G::woodGet,      &G::wood,      "wood"),
+    paid(&G::ironGet,      &G::iron,      "iron"),
+    paid(&G::rockGet,      &G::rock,      "rock"),
+    paid(&G::powderGet,    &G::powder,    "powder"),
+    paid(&G::lavaGet,      &G::lava,      "lava"),
+    paid(&G::diamondGet,   &G::diamond,   "diamond"),
+};
+// clang-format on
+
+namespace {
+// The window's row for a resource of the table.
+constexpr const G::Row& rowOf(const Resource& r) {
+  for (const G::Row& row : G::kRows)
+    if (row.key == r.key) return row;
+  throw "a resource without a row in the reward window";
+}
+
+constexpr bool everyResourceHasOneRow() {
+  for (const Resource& r : kResourceTable) {
+    int rows = 0;
+    for (const G::Row& row : G::kRows) rows += row.key == r.key;
+    if (rows != 1) return false;
+  }
+  return true;
+}
+static_assert(everyResourceHasOneRow(), "the reward window pays each resource once");
+}  // namespace
+
 void GetResources::start() {
   // The window offers either the plain close button or the video one, never both.
   world().destroy(ShowReward ? buttonOk : buttonReward);
@@ -52,16 +100,19 @@ void GetResources::RandomRunesSource(int num) {
   if (w.random().range(0, 2) == 0) waterGet = roll(w, num / 2, num);
 }
 
-void GetResources::RandomRunes100p(int num) {
+void GetResources::rollEvery(ResourceKind kind, int num) {
+  // In the table's order: the draws come one after another from one stream.
   engine::World& w = world();
-  for (int* amount : {&fireGet, &starGet, &sunGet, &lightningGet, &waterGet})
-    *amount = roll(w, num / 2, num);
+  for (const Resource& r : kResourceTable)
+    if (r.kind == kind) this->*rowOf(r).amount = roll(w, num / 2, num);
+}
+
+void GetResources::RandomRunes100p(int num) {
+  rollEvery(ResourceKind::rune, num);
 }
 
 void GetResources::RandomCraftSource(int num) {
-  engine::World& w = world();
-  for (int* amount : {&woodGet, &rockGet, &ironGet, &powderGet, &lavaGet, &diamondGet})
-    *amount = roll(w, num / 2, num);
+  rollEvery(ResourceKind::material, num);
 }
 
 void GetResources::RandomGoldSource(int num) {
@@ -84,23 +135,6 @@ void GetResources::RandomScrollChance() {
 void GetResources::ScrollGet(int) {
   scrollGet = 1;
 }
-
-const GetResources::Row GetResources::kRows[14] = {
-    {&GetResources::goldGet, &GetResources::gold, keys::kGold, "gold"},
-    {&GetResources::gemGet, &GetResources::gem, keys::kGem, "gem"},
-    {&GetResources::fireGet, &GetResources::fire, keys::kFireRune, "fire"},
-    {&GetResources::starGet, &GetResources::star, keys::kStarRune, "star"},
-    {&GetResources::sunGet, &GetResources::sun, keys::kSunRune, "sun"},
-    {&GetResources::lightningGet, &GetResources::lightning, keys::kLightningRune, "lightning"},
-    {&GetResources::waterGet, &GetResources::water, keys::kWaterRune, "water"},
-    {&GetResources::scrollGet, &GetResources::scroll, keys::kScrollUpgrade, "scroll"},
-    {&GetResources::woodGet, &GetResources::wood, keys::kWood, "wood"},
-    {&GetResources::ironGet, &GetResources::iron, keys::kIron, "iron"},
-    {&GetResources::rockGet, &GetResources::rock, keys::kRock, "rock"},
-    {&GetResources::powderGet, &GetResources::powder, keys::kPowder, "powder"},
-    {&GetResources::lavaGet, &GetResources::lava, keys::kLava, "lava"},
-    {&GetResources::diamondGet, &GetResources::diamond, keys::kDiamond, "diamond"},
-};
 
 void GetResources::SetResource() {
   // A missing label stops the payment at its row, so the order decides what
@@ -183,38 +217,12 @@ void GetResources::DailyReward() {
 }
 
 void registerRewardTypes() {
-  using G = GetResources;
   engine::types().add<G>("GetResources", [](engine::TypeBuilder<G>& b) {
-    b.field("ShowReward", &G::ShowReward)
-        .field("goldGet", &G::goldGet)
-        .field("gemGet", &G::gemGet)
-        .field("fireGet", &G::fireGet)
-        .field("starGet", &G::starGet)
-        .field("sunGet", &G::sunGet)
-        .field("lightningGet", &G::lightningGet)
-        .field("waterGet", &G::waterGet)
-        .field("scrollGet", &G::scrollGet)
-        .field("woodGet", &G::woodGet)
-        .field("rockGet", &G::rockGet)
-        .field("ironGet", &G::ironGet)
-        .field("powderGet", &G::powderGet)
-        .field("lavaGet", &G::lavaGet)
-        .field("diamondGet", &G::diamondGet)
-        .field("gold", &G::gold)
-        .field("gem", &G::gem)
-        .field("fire", &G::fire)
-        .field("star", &G::star)
-        .field("sun", &G::sun)
-        .field("lightning", &G::lightning)
-        .field("water", &G::water)
-        .field("scroll", &G::scroll)
-        .field("wood", &G::wood)
-        .field("rock", &G::rock)
-        .field("iron", &G::iron)
-        .field("powder", &G::powder)
-        .field("lava", &G::lava)
-        .field("diamond", &G::diamond)
-        .field("buttonOk", &G::buttonOk)
+    b.field("ShowReward", &G::ShowReward);
+    // The amounts, then the labels, each in the table's order.
+    for (const Resource& r : kResourceTable) b.field(std::string(r.label) + "Get", rowOf(r).amount);
+    for (const Resource& r : kResourceTable) b.field(std::string(r.label), rowOf(r).label);
+    b.field("buttonOk", &G::buttonOk)
         .field("buttonReward", &G::buttonReward)
         .op("RandomRunesSource", &G::RandomRunesSource)
         .op("RandomRunes100p", &G::RandomRunes100p)

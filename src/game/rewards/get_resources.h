@@ -1,10 +1,11 @@
 #pragma once
-// The reward window's payout: mode routines roll fourteen amounts, then
-// SetResource adds each positive one to its profile key and shows it (and
-// three times it on the twin label, named after the label plus "2").
+// The reward window's payout: mode routines roll an amount per resource of
+// the table (resources.h), then SetResource adds each positive one to its profile key and shows it
+// (and three times it on the twin label, named after the label plus "2").
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "game/profile/resources.h"
 
 namespace game {
 
@@ -18,8 +19,9 @@ class GetResources : public engine::Component {
     std::string_view key;
     const char* name;
   };
-  // The fourteen rows in the order they are paid (iron before rock).
-  static const Row kRows[14];
+  // A row per resource of the table, in the order they are paid (iron
+  // before rock).
+  static const Row kRows[kResourceTable.size()];
 
   bool ShowReward = false;
   int goldGet = 0, gemGet = 0, fireGet = 0, starGet = 0, sunGet = 0, lightningGet = 0, waterGet = 0,
@@ -49,6 +51,10 @@ class GetResources : public engine::Component {
   void MultiplayerModeRes(int wins);
   void SurvivalModeRes(int death);
   void DailyReward();
+
+ private:
+  // Every resource of the kind gets an amount from num / 2 to num.
+  void rollEvery(ResourceKind kind, int num);
 };
 
 void registerRewardTypes();
