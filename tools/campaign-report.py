@@ -33,7 +33,7 @@ FEATURES = {
                                                     "scroll-chest"),
     "calendar": ("calendar-day",), "achievements": ("achievement",), "gem shop": ("shop-weapon",),
 }
-TIER2 = 15  # the first weapon number of the second tier
+TIER2 = game_tables.weapon_tier_starts()[1]  # the first weapon number of the second tier
 
 
 def pct(values, q):

@@ -16,11 +16,19 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
+import game_tables  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HALF = 0.65  # half the picture's length; the handle's end is at y = -HALF
 
-# The frame (outline) colour of a weapon's metal shows its tier.
-TIERS = [(0, 14, "#c9d1dc"), (15, 20, "#4cd964"), (21, 24, "#b36bff"), (25, 999, "#ffb627")]
+# The frame (outline) colour of a weapon's metal shows its tier; the tiers'
+# first numbers are the game's (src/game/widgets/weapon_tier.h).
+TIER_FRAMES = ["#c9d1dc", "#4cd964", "#b36bff", "#ffb627"]
+TIER_STARTS = game_tables.weapon_tier_starts()
+assert len(TIER_STARTS) == len(TIER_FRAMES), "a frame colour per tier"
+TIERS = [(low, high, frame) for low, high, frame in
+         zip(TIER_STARTS, [s - 1 for s in TIER_STARTS[1:]] + [999], TIER_FRAMES)]
 
 STEEL = "#dfe6ee"
 DARK_STEEL = "#8e99a8"

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "game/widgets/weapon_tier.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ constexpr engine::Color rgb(int r, int g, int b, float a) {
   return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, a};
 }
 constexpr float kTierAlpha = 0.3f;  // tiers tint a tile's frame, they do not cover it
+static_assert(kWeaponTierStarts.size() == 4, "a tint for every tier but the first");
 }  // namespace
 
 Palette palette(const engine::World& world) {
@@ -20,13 +22,16 @@ Palette palette(const engine::World& world) {
 
 std::optional<engine::Color> tierTint(int weaponNumber, Palette palette) {
   const bool safe = palette == Palette::ColourBlind;
-  if (weaponNumber >= 25)
-    return safe ? rgb(213, 94, 0, kTierAlpha) : engine::Color{1, 0, 0, kTierAlpha};
-  if (weaponNumber >= 21)
-    return safe ? rgb(240, 228, 66, kTierAlpha) : engine::Color{1, 0, 1, kTierAlpha};
-  if (weaponNumber >= 15)
-    return safe ? rgb(86, 180, 233, kTierAlpha) : engine::Color{0, 0.5f, 1, kTierAlpha};
-  return std::nullopt;
+  switch (weaponTier(weaponNumber)) {
+    case 3:
+      return safe ? rgb(213, 94, 0, kTierAlpha) : engine::Color{1, 0, 0, kTierAlpha};
+    case 2:
+      return safe ? rgb(240, 228, 66, kTierAlpha) : engine::Color{1, 0, 1, kTierAlpha};
+    case 1:
+      return safe ? rgb(86, 180, 233, kTierAlpha) : engine::Color{0, 0.5f, 1, kTierAlpha};
+    default:
+      return std::nullopt;
+  }
 }
 
 engine::Color healthFill(bool bot, Palette palette) {

@@ -20,7 +20,7 @@ enum class Palette { Standard, ColourBlind };
 // in a run without a platform module.
 Palette palette(const engine::World& world);
 
-// A weapon number's tier tint: none below 15, then from 15, 21 and 25 up.
+// A weapon number's tier tint (weapon_tier.h): none for the first tier.
 std::optional<engine::Color> tierTint(int weaponNumber, Palette palette);
 
 // The fill of a health bar: the player's and a bot's.

@@ -28,6 +28,7 @@
 #include "game/fight/weapon_main.h"
 #include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
+#include "game/widgets/weapon_tier.h"
 #include "support/harness.h"
 
 namespace {
@@ -36,13 +37,7 @@ using engine::Object;
 using engine::ObjectRef;
 
 constexpr int kWeaponCount = 36;
-constexpr int kTierStarts[] = {0, 15, 21, 25};
-
-int tierOf(int number) {
-  int tier = 0;
-  while (tier + 1 < 4 && number >= kTierStarts[tier + 1]) ++tier;
-  return tier;
-}
+using game::weaponTier;
 
 class Catalogue : public ::testing::Test {
  protected:
@@ -153,7 +148,7 @@ TEST_F(Catalogue, AHigherTierHitsHarderWeighsMoreReachesFartherAndCostsMore) {
   for (int n = 0; n < kWeaponCount; ++n) {
     const Object& t = *c.Weapons[static_cast<size_t>(n)];
     const auto& main = t.require<game::WeaponMain>();
-    const int tier = tierOf(n);
+    const int tier = weaponTier(n);
     damage[tier].add(main.damage);
     mass[tier].add(t.require<engine::Rigidbody2D>().mass());
     reach[tier].add(t.require<engine::DistanceJoint2D>().distance);
@@ -185,7 +180,7 @@ TEST_F(Catalogue, APicturesFrameColourShowsItsTier) {
     for (const engine::Shape& s : picture->shapes)
       if (s.outlineWidth > 0) {
         const engine::Color k = s.outlineColor;
-        frames[static_cast<size_t>(tierOf(n))].insert(
+        frames[static_cast<size_t>(weaponTier(n))].insert(
             std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b));
       }
   }
