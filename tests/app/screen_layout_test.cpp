@@ -107,8 +107,17 @@ class Screens {
       const bool hidden = std::ranges::any_of(watch.covers, [&](const engine::WatchedCover& c) {
         return c.index > t.index && letters(t.box).inside(c.box);
       });
+      // Under a window's shade: set back, the page behind a modal window.
+      const bool shaded = std::ranges::any_of(
+          watch.shades, [&](const engine::WatchedCover& c) { return c.index > t.index; });
       // Wholly outside the window: parked there, the way pages are hidden.
-      if (hidden || !t.box.overlaps(screenBox)) continue;
+      if (hidden || shaded || !t.box.overlaps(screenBox)) continue;
+      if (t.turned) {
+        // Allowed: a text turned with its picture (the wheel's amounts) has
+        // no upright box to lay out by; only its size is checked.
+        if (t.pixels < kSmallestText) fault() << "\"" << t.text << "\" is " << t.pixels << " px";
+        continue;
+      }
       seen.push_back({t.text, o ? pathOf(*o) : "?", t.box, t.pixels, t.index, o});
     }
     if (seen.empty()) fault() << "nothing readable drawn";
@@ -129,7 +138,7 @@ class Screens {
                 << ") lie over each other at " << describe(a.box) << " / " << describe(b.box);
       }
     checkPictures(watch, seen, owners);
-    checkWindows(watch, seen);
+    checkWindows(watch, seen, owners);
     checkButtons(size, screenBox);
     flush();
     std::vector<std::string> out;
@@ -199,11 +208,24 @@ class Screens {
 
   // An open window is modal: no text of the page under it may show over its
   // backdrop (the largest opaque shape it drew).
-  void checkWindows(const engine::PaintWatch& watch, const std::vector<Seen>& seen) {
+  void checkWindows(const engine::PaintWatch& watch, const std::vector<Seen>& seen,
+                    const std::map<const void*, const engine::Object*>& owners) {
     std::map<std::string, PixelBox> backdrops;
-    std::map<const void*, const engine::Object*> owners;
-    engine::forEachLive<engine::Drawable>(h_.world(),
-                                          [&](engine::Drawable& d) { owners[&d] = &d.object(); });
+    // Nothing else is drawn over a window's own pictures (the controls of a
+    // fight over its pause or revive panel).
+    for (const engine::WatchedCover& p : watch.pictures) {
+      const auto owner = owners.find(p.group);
+      if (owner == owners.end() || openWindow(owner->second)) continue;
+      for (const engine::WatchedCover& q : watch.pictures) {
+        const auto mine = owners.find(q.group);
+        if (q.index > p.index || mine == owners.end() || !openWindow(mine->second) ||
+            !reaches(p.box, q.box))
+          continue;
+        fault() << pathOf(*owner->second) << " draws over the window "
+                << windowName(*openWindow(mine->second)) << " at " << describe(p.box);
+        break;
+      }
+    }
     for (const engine::WatchedCover& c : watch.covers) {
       const auto owner = owners.find(c.group);
       if (owner == owners.end()) continue;
@@ -279,33 +301,6 @@ class Screens {
   std::ostringstream line_;
   bool pending_ = false;
 };
-
-// Faults known and not mended yet (issue 25), by a piece of their line: each
-// is dropped from the report.
-struct Known {
-  const char* piece;
-  const char* why;
-};
-const std::vector<Known> kNotYetMended = {
-    {"b_freeSpin/icon under it", "the video icon sits on FREE SPIN (issue 25)"},
-    {"prize1/icon under it", "a wheel amount touches its icon (issue 25)"},
-    {"shows through the window", "page texts straddle a window's edge (issue 25)"},
-    {"b_notNeedRevive/plate under it", "NO THANKS fills its button (issue 25)"},
-    {"settings window: \"Follow us",
-     "the player page's texts round the settings window (issue 25)"},
-    {"settings window: \"Click the name",
-     "the player page's texts round the settings window (issue 25)"},
-};
-
-std::vector<std::string> unknown(const std::vector<std::string>& faults) {
-  std::vector<std::string> out;
-  for (const std::string& f : faults) {
-    const auto known = std::ranges::find_if(
-        kNotYetMended, [&](const Known& k) { return f.find(k.piece) != std::string::npos; });
-    if (known == kNotYetMended.end()) out.push_back(f);
-  }
-  return out;
-}
 
 std::string lines(const std::vector<std::string>& faults) {
   std::string out;
@@ -528,7 +523,7 @@ TEST_P(ScreenLayout, EveryFightScreenIsReadable) {
     ASSERT_TRUE(h.load(screen.scene));
     h.step(static_cast<int>(screen.seconds * 60));
     screen.then(h);
-    const std::vector<std::string> faults = unknown(Screens(h, screen.windows).check(screen.name));
+    const std::vector<std::string> faults = Screens(h, screen.windows).check(screen.name);
     EXPECT_TRUE(faults.empty()) << lines(faults);
   }
 }
@@ -537,7 +532,7 @@ TEST_P(ScreenLayout, TheMenuOnAFirstStartIsReadable) {
   support::Harness h(menuConfig(GetParam()));
   ASSERT_TRUE(h.load("MainMenu"));
   h.step(30);
-  const std::vector<std::string> faults = unknown(Screens(h, {"dailyBundle"}).check("first start"));
+  const std::vector<std::string> faults = Screens(h, {"dailyBundle"}).check("first start");
   EXPECT_TRUE(faults.empty()) << lines(faults);
 }
 
@@ -548,7 +543,7 @@ TEST_P(ScreenLayout, EveryMenuPageIsReadable) {
     ASSERT_TRUE(h.load("MainMenu"));
     h.step(20);
     screen.open(h);
-    const std::vector<std::string> faults = unknown(Screens(h, screen.windows).check(screen.name));
+    const std::vector<std::string> faults = Screens(h, screen.windows).check(screen.name);
     EXPECT_TRUE(faults.empty()) << lines(faults);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/input/joystick.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/core/world.h"
 #include "engine/render/canvas_image.h"
 #include "engine/render/painter.h"
 
@@ -33,6 +34,11 @@ void Joystick::drag(Vec2 screen) {
 void Joystick::release() {
   live_.held = false;
   live_.value = {};
+}
+
+bool Joystick::visible() const {
+  if (live_.held) return true;
+  return stayVisible && world().timeScale() > 0;
 }
 
 void Joystick::paint(Painter& painter, const CanvasRect& rect, float scale) {

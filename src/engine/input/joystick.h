@@ -3,7 +3,9 @@
 // thumb: a touch landing there puts the base under the thumb, dragging moves
 // the knob (up to `radius` reference pixels away) and sets the axes;
 // letting go hides it, unless stayVisible, which shows it idle at
-// restOffset (reference pixels from the area's centre, y up).
+// restOffset (reference pixels from the area's centre, y up). While the game
+// is paused (speed 0: an offer or a panel over the fight) nothing can be
+// steered, and an idle stick is not drawn over the panel.
 #include "engine/core/type_registry.h"
 #include "engine/render/canvas.h"
 
@@ -33,7 +35,7 @@ class Joystick : public CanvasPart {
   void release();
 
   bool held() const { return live_.held; }
-  bool visible() const { return live_.held || stayVisible; }
+  bool visible() const;
   // The stick's deflection, each axis in -1..1, y up; zero when not held.
   Vec2 value() const { return live_.value; }
   Vec2 basePosition() const { return live_.base; }

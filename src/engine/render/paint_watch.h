@@ -24,6 +24,7 @@ struct WatchedText {
   std::string text;             // as drawn (translated)
   PixelBox box;                 // the whole line: ascent to descent, unturned
   int pixels = 0;               // the type size
+  bool turned = false;          // drawn at an angle: box is only the upright line's
   const void* group = nullptr;  // the drawable or canvas part that drew it
   int index = 0;
 };
@@ -34,10 +35,15 @@ struct WatchedCover {
   int index = 0;
 };
 
+// A translucent shape over the whole frame at least this opaque (of 255)
+// sets what lies under it back: a window's shade.
+inline constexpr int kShadeAlpha = 150;
+
 struct PaintWatch {
   std::vector<WatchedText> texts;
   std::vector<WatchedCover> covers;    // opaque convex shapes
   std::vector<WatchedCover> pictures;  // every art drawn, by its whole bounds
+  std::vector<WatchedCover> shades;    // translucent shapes over the whole frame
   int drawn = 0;                       // the next index
 };
 

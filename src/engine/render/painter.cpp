@@ -316,7 +316,7 @@ void Painter::fill(const Shape& s, const Affine& m, Color tint) {
         // box, and a fan across a large convex shape has many long slivers.
         ring_.resize(s.points.size());
         for (size_t i = 0; i < s.points.size(); ++i) ring_[i] = m.apply(s.points[i]);
-        if (watch_ && c.a == 255 && !ring_.empty()) {
+        if (watch_ && !ring_.empty()) {
           PixelBox b{ring_[0].x, ring_[0].y, ring_[0].x, ring_[0].y};
           for (Vec2 p : ring_) {
             b.left = std::min(b.left, p.x);
@@ -324,7 +324,11 @@ void Painter::fill(const Shape& s, const Affine& m, Color tint) {
             b.top = std::min(b.top, p.y);
             b.bottom = std::max(b.bottom, p.y);
           }
-          watch_->covers.push_back({b, group_, watch_->drawn++});
+          const PixelBox frame{0, 0, screen_.x, screen_.y};
+          if (c.a == 255)
+            watch_->covers.push_back({b, group_, watch_->drawn++});
+          else if (c.a >= kShadeAlpha && frame.inside(b))
+            watch_->shades.push_back({b, group_, watch_->drawn++});
         }
         convex(ring_, c);
         break;
@@ -424,6 +428,7 @@ void Painter::text(std::string_view text, const TextStyle& style, Vec2 anchor, f
     watch_->texts.push_back({std::string(text),
                              {dst.x, dst.y, dst.x + w, dst.y + h},
                              style.pixelSize,
+                             turned,
                              group_,
                              watch_->drawn++});
   // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
