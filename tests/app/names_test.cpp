@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/type_registry.h"
 #include "game/profile/first_start.h"
@@ -13,11 +14,32 @@
 namespace {
 
 void collect(const engine::Object& o, std::set<std::string>& names,
-             std::set<const engine::TypeInfo*>& types) {
+             std::set<const engine::TypeInfo*>& types,
+             std::vector<engine::Component*>& components) {
   names.insert(o.name());
-  for (const auto& c : o.components()) types.insert(&c->type());
+  for (const auto& c : o.components()) {
+    types.insert(&c->type());
+    components.push_back(c.get());
+  }
   for (const engine::ObjectRef& child : o.children())
-    if (const engine::Object* c = child.get()) collect(*c, names, types);
+    if (const engine::Object* c = child.get()) collect(*c, names, types, components);
+}
+
+// The names a component looks up while one of its bool fields is set, when
+// that field is set in this scene.
+void checkConditional(engine::Component& c, const std::set<std::string>& names,
+                      std::string& missing) {
+  for (const auto& when : c.type().lookupsWhen) {
+    const engine::FieldInfo* f = c.type().field(when.boolField);
+    if (!f || f->kind != engine::FieldKind::Bool) {
+      missing += c.type().name + " has no bool field \"" + when.boolField + "\"; ";
+      continue;
+    }
+    if (!*static_cast<bool*>(f->address(c))) continue;
+    for (const std::string& name : when.names)
+      if (!names.count(name))
+        missing += c.type().name + " with " + when.boolField + " looks up \"" + name + "\"; ";
+  }
 }
 
 class SceneNames : public ::testing::TestWithParam<std::string> {};
@@ -28,10 +50,12 @@ TEST_P(SceneNames, EveryLookedUpObjectAndLoadedSceneExists) {
   ASSERT_TRUE(h.load(GetParam()));
   std::set<std::string> names;
   std::set<const engine::TypeInfo*> types;
+  std::vector<engine::Component*> components;
   // Right after the load, before any start step removes what it may.
   for (const engine::ObjectRef& root : h.world().roots())
-    if (const engine::Object* r = root.get()) collect(*r, names, types);
+    if (const engine::Object* r = root.get()) collect(*r, names, types, components);
   std::string missing;
+  for (engine::Component* c : components) checkConditional(*c, names, missing);
   for (const engine::TypeInfo* type : types) {
     for (const std::string& name : type->lookups)
       if (!names.count(name)) missing += type->name + " looks up \"" + name + "\"; ";

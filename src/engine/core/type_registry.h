@@ -79,6 +79,13 @@ struct TypeInfo {
   // must have, and scenes it may load. Checked against every scene in tests.
   std::vector<std::string> lookups;
   std::vector<std::string> loads;
+  // Names looked up only while a bool field of the component is true: each
+  // scene holding one with that field set must have them.
+  struct ConditionalLookup {
+    std::string boolField;
+    std::vector<std::string> names;
+  };
+  std::vector<ConditionalLookup> lookupsWhen;
 
   const FieldInfo* field(std::string_view fieldName) const;
 };
@@ -124,6 +131,10 @@ class TypeBuilder {
   }
   TypeBuilder& looksUp(std::initializer_list<const char*> names) {
     info_.lookups.insert(info_.lookups.end(), names.begin(), names.end());
+    return *this;
+  }
+  TypeBuilder& looksUpWhen(std::string boolField, std::initializer_list<const char*> names) {
+    info_.lookupsWhen.push_back({std::move(boolField), {names.begin(), names.end()}});
     return *this;
   }
   TypeBuilder& mayLoad(std::vector<std::string> scenes) {

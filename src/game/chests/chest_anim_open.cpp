@@ -182,7 +182,7 @@ void ChestAnimOpen::describe(engine::TypeBuilder<ChestAnimOpen>& b) {
       .op("NewWeapon", &C::NewWeapon)
       .op("NewWeaponBonus", &C::NewWeaponBonus)
       .op("AddWeaponItemHere", &C::AddWeaponItemHere)
-      .looksUp({"_WeaponCollector"});
+      .looksUp({"_WeaponCollector", "Menu", "200.Craft"});
 }
 
 }  // namespace game

@@ -282,6 +282,7 @@ MainConfig& requireMainConfig(engine::World& world) {
 }
 
 void MainConfig::describe(engine::TypeBuilder<MainConfig>& b) {
+  b.looksUpWhen("survival", {"t_death"});
   using M = MainConfig;
   b.looksUp({"Canvas", "Joystick", "pauseMenu", "t_onlineUnlocked", "HERO"});
   b.mayLoad({"MainMenu", "18", "19", "20", "21", "22"});

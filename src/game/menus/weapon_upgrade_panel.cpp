@@ -169,6 +169,7 @@ void weaponUpgradePanel::refresh() {
 }
 
 void weaponUpgradePanel::describe(engine::TypeBuilder<weaponUpgradePanel>& b) {
+  b.looksUp({"Menu", "itemsCharacteristics"});
   b.field("itemName", &weaponUpgradePanel::itemName)
       .field("runeReq", &weaponUpgradePanel::runeReq)
       .field("selectedRune", &weaponUpgradePanel::selectedRune)

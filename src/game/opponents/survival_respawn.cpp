@@ -34,6 +34,7 @@ void survivalRespawn::CheckHeroPos() {
 }
 
 void survivalRespawn::describe(engine::TypeBuilder<survivalRespawn>& b) {
+  b.looksUp({"HERO"});
   using R = survivalRespawn;
   b.field("botPrefab", &R::botPrefab).field("HERO", &R::HERO).field("resp", &R::resp);
   b.field("death", &R::death).field("oldDeath", &R::oldDeath).field("needResp", &R::needResp);
