@@ -6,8 +6,7 @@
 #include "game/menus/menu_types.h"
 #include "game/opponents/opponent_types.h"
 #include "game/profile/profile_types.h"
-#include "game/rewards/get_resources.h"
-#include "game/rewards/progress_reward_types.h"
+#include "game/rewards/reward_types.h"
 #include "game/tutorials/tutorial_types.h"
 #include "game/widgets/widget_types.h"
 
@@ -17,7 +16,6 @@ void registerGameTypes() {
   registerProfileTypes();
   registerMenuTypes();
   registerRewardTypes();
-  registerProgressRewardTypes();
   registerChestTypes();
   registerHostTypes();
   registerFightTypes();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/parse.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/text_label.h"
 #include "game/profile/keys.h"
@@ -216,29 +217,27 @@ void GetResources::DailyReward() {
   showWallet(world());
 }
 
-void registerRewardTypes() {
-  engine::types().add<G>("GetResources", [](engine::TypeBuilder<G>& b) {
-    b.field("ShowReward", &G::ShowReward);
-    // The amounts, then the labels, each in the table's order.
-    for (const Resource& r : kResourceTable) b.field(std::string(r.label) + "Get", rowOf(r).amount);
-    for (const Resource& r : kResourceTable) b.field(std::string(r.label), rowOf(r).label);
-    b.field("buttonOk", &G::buttonOk)
-        .field("buttonReward", &G::buttonReward)
-        .op("RandomRunesSource", &G::RandomRunesSource)
-        .op("RandomRunes100p", &G::RandomRunes100p)
-        .op("RandomCraftSource", &G::RandomCraftSource)
-        .op("RandomGoldSource", &G::RandomGoldSource)
-        .op("RandomGemSource", &G::RandomGemSource)
-        .op("RandomGem100p", &G::RandomGem100p)
-        .op("RandomScrollChance", &G::RandomScrollChance)
-        .op("ScrollGet", &G::ScrollGet)
-        .op("SetResource", &G::SetResource)
-        .op("StoryModeRes", &G::StoryModeRes)
-        .op("StoryModeResDefeat", &G::StoryModeResDefeat)
-        .op("MultiplayerModeRes", &G::MultiplayerModeRes)
-        .op("SurvivalModeRes", &G::SurvivalModeRes)
-        .op("DailyReward", &G::DailyReward);
-  });
+void GetResources::describe(engine::TypeBuilder<GetResources>& b) {
+  b.field("ShowReward", &G::ShowReward);
+  // The amounts, then the labels, each in the table's order.
+  for (const Resource& r : kResourceTable) b.field(std::string(r.label) + "Get", rowOf(r).amount);
+  for (const Resource& r : kResourceTable) b.field(std::string(r.label), rowOf(r).label);
+  b.field("buttonOk", &G::buttonOk)
+      .field("buttonReward", &G::buttonReward)
+      .op("RandomRunesSource", &G::RandomRunesSource)
+      .op("RandomRunes100p", &G::RandomRunes100p)
+      .op("RandomCraftSource", &G::RandomCraftSource)
+      .op("RandomGoldSource", &G::RandomGoldSource)
+      .op("RandomGemSource", &G::RandomGemSource)
+      .op("RandomGem100p", &G::RandomGem100p)
+      .op("RandomScrollChance", &G::RandomScrollChance)
+      .op("ScrollGet", &G::ScrollGet)
+      .op("SetResource", &G::SetResource)
+      .op("StoryModeRes", &G::StoryModeRes)
+      .op("StoryModeResDefeat", &G::StoryModeResDefeat)
+      .op("MultiplayerModeRes", &G::MultiplayerModeRes)
+      .op("SurvivalModeRes", &G::SurvivalModeRes)
+      .op("DailyReward", &G::DailyReward);
 }
 
 }  // namespace game

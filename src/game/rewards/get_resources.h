@@ -11,6 +11,9 @@ namespace game {
 
 class GetResources : public engine::Component {
  public:
+  // Its fields and operations for the data and for calls by name.
+  static void describe(engine::TypeBuilder<GetResources>& b);
+
   // One row of the window: the amount, the label that shows it, its profile
   // key and its name in reports.
   struct Row {
@@ -56,7 +59,5 @@ class GetResources : public engine::Component {
   // Every resource of the kind gets an amount from num / 2 to num.
   void rollEvery(ResourceKind kind, int num);
 };
-
-void registerRewardTypes();
 
 }  // namespace game

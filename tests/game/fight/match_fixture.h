@@ -33,6 +33,7 @@
 #include "game/profile/profile_types.h"
 #include "game/profile/weapon_collector.h"
 #include "game/rewards/get_resources.h"
+#include "game/rewards/reward_types.h"
 #include "game/widgets/widget_types.h"
 
 namespace match_testing {

@@ -17,6 +17,7 @@
 #include "game/profile/keys.h"
 #include "game/profile/recording_store.h"
 #include "game/rewards/get_resources.h"
+#include "game/rewards/reward_types.h"
 
 using game::GetResources;
 using game::RewardCallback;

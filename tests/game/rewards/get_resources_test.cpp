@@ -15,6 +15,7 @@
 #include "game/menus/menu.h"
 #include "game/menus/menu_types.h"
 #include "game/profile/keys.h"
+#include "game/rewards/reward_types.h"
 
 using game::GetResources;
 namespace keys = game::keys;
