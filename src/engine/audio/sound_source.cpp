@@ -7,6 +7,7 @@
 #include "engine/audio/al_context.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/source_pool.h"
 
 namespace engine {
 

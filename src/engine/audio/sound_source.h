@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio/source_pool.h"
+#include "engine/audio/source_lease.h"
 
 namespace engine {
 

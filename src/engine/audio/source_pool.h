@@ -10,12 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+#include "engine/audio/source_lease.h"
 
-struct SourceLease {
-  int slot = -1;
-  uint32_t generation = 0;
-};
+namespace engine {
 
 class SourcePool {
  public:

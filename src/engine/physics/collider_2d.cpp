@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"

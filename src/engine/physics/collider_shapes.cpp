@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/capsule_shape.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_units.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/physics_units.h"
 
 namespace engine {

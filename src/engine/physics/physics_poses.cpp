@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 

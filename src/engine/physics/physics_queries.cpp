@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/capsule_shape.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"

@@ -1,9 +1,8 @@
 #pragma once
 // Units of the physics module: metres, kilograms, seconds. The engine speaks
-// degrees, Box2D radians; the conversion happens at this border only. The few
-// tolerances of the module live here too.
-#include <box2d/b2_math.h>
-
+// degrees, Box2D radians; the conversion happens at this border only (the
+// vectors' in box2d_units.h, inside the module). The few tolerances of the
+// module live here too.
 #include "engine/core/math.h"
 
 namespace engine::physics {
@@ -27,12 +26,6 @@ inline constexpr float kPointProbe = 0.001f;  // m
 
 inline constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
-inline b2Vec2 toB2(Vec2 v) {
-  return {v.x, v.y};
-}
-inline Vec2 toVec2(b2Vec2 v) {
-  return {v.x, v.y};
-}
 inline float toRadians(float degrees) {
   return degrees * kDegToRad;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_queue.h"
 #include "engine/physics/joint_2d.h"

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/world.h"
+#include "engine/physics/box2d_units.h"
 #include "engine/physics/capsule_shape.h"
 #include "engine/physics/physics_world.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/source_pool.h"
 #include "signal.h"
 
 namespace engine {
