@@ -528,6 +528,44 @@ TEST_P(ScreenLayout, EveryFightScreenIsReadable) {
   }
 }
 
+// An opponent far off the view's top right corner: the arrow at the edge
+// that points at him keeps off the pause button there.
+TEST_P(ScreenLayout, TheArrowToAnOpponentOffTheTopRightKeepsOffThePauseButton) {
+  support::Harness h(menuConfig(GetParam()));
+  game::ensureFirstStart(h.runtime().store(), h.world().random());
+  h.store().setString(game::keys::kStoryLevel, "3");
+  ASSERT_TRUE(h.load("3"));
+  h.step(180);
+  game::MainConfig& match = game::requireMainConfig(h.world());
+  ASSERT_GT(match.players.size(), 1u);
+  const engine::Vec3 eye = engine::Camera::findMain(h.world())->object().position();
+  match.players[1]->setPosition({eye.x + 40, eye.y + 25, 0});
+  h.step(1);
+
+  engine::Renderer& r = *h.renderer();
+  engine::PaintWatch watch;
+  r.invalidate();
+  r.painter().watch(&watch);
+  r.draw(h.world());
+  r.painter().watch(nullptr);
+  std::map<const void*, const engine::Object*> owners;
+  engine::forEachLive<engine::Drawable>(h.world(),
+                                        [&](engine::Drawable& d) { owners[&d] = &d.object(); });
+  PixelBox pause;
+  for (const engine::PlacedPart& p : engine::layoutCanvases(h.world(), r.screenSize()))
+    if (p.part->object().name() == "ButtonPause" && dynamic_cast<engine::CanvasButton*>(p.part))
+      pause = {p.rect.x, p.rect.y, p.rect.x + p.rect.w, p.rect.y + p.rect.h};
+  ASSERT_GT(pause.right, pause.left) << "no pause button";
+  int arrows = 0;
+  for (const engine::WatchedCover& p : watch.pictures) {
+    const auto owner = owners.find(p.group);
+    if (owner == owners.end() || !owner->second->name().starts_with("edgeArrow")) continue;
+    ++arrows;
+    EXPECT_FALSE(p.box.overlaps(pause)) << "the arrow at " << p.box.left << "," << p.box.top;
+  }
+  EXPECT_GT(arrows, 0) << "no arrow points at him";
+}
+
 TEST_P(ScreenLayout, TheMenuOnAFirstStartIsReadable) {
   support::Harness h(menuConfig(GetParam()));
   ASSERT_TRUE(h.load("MainMenu"));

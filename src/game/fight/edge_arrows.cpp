@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "game/fight/main_config.h"
 #include "game/fight/stats.h"
 
@@ -62,7 +63,15 @@ void EdgeArrows::lateUpdate() {
     const float inY = d.y >= 0 ? top : bottom;
     const float t =
         std::min(d.x != 0 ? inX / std::fabs(d.x) : 1e9f, d.y != 0 ? inY / std::fabs(d.y) : 1e9f);
-    const engine::Vec2 at = centre + d * t;
+    engine::Vec2 at = centre + d * t;
+    // The pause button's corner: slid along the edge it landed on, out of it.
+    const float corner = topRightClear * engine::Canvas::interfaceScale();
+    if (at.x - centre.x > half.x - corner && at.y - centre.y > half.y - corner) {
+      if (at.y - centre.y >= top - 1e-3f)
+        at.x = centre.x + half.x - corner;
+      else
+        at.y = centre.y + half.y - corner;
+    }
     engine::Object& a = arrow(used++);
     a.setPosition({at.x, at.y, kArrowZ});
     a.setRotation(std::atan2(d.y, d.x) / engine::kDegToRad);
@@ -73,7 +82,8 @@ void EdgeArrows::lateUpdate() {
 
 void EdgeArrows::describe(engine::TypeBuilder<EdgeArrows>& b) {
   b.field("arrowTemplate", &EdgeArrows::arrowTemplate).field("margin", &EdgeArrows::margin);
-  b.field("bottomClear", &EdgeArrows::bottomClear);
+  b.field("bottomClear", &EdgeArrows::bottomClear)
+      .field("topRightClear", &EdgeArrows::topRightClear);
 }
 
 }  // namespace game

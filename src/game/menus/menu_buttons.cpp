@@ -1,8 +1,11 @@
 // The menu's buttons, a table of actions by the touched object's name, and
 // the page, strip and mode switches they use.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
@@ -75,7 +78,21 @@ void Menu::interstitial() {
 }
 
 void Menu::showPage(std::string_view page) {
-  object().setPosition({pageRootX(world(), page), 0, 0});
+  engine::World& w = world();
+  object().setPosition({pageRootX(w, page), 0, 0});
+  // The bottom highlight marks the page's tab; the pages the top buttons
+  // open have none, and it leaves the tabs.
+  static constexpr std::pair<std::string_view, std::string_view> kTabs[] = {
+      {"shopPage", "b_shop"},
+      {"playPage", "b_story"},
+      {"multiplayerPage", "b_online"},
+      {"itemsPage", "b_items"}};
+  const auto tab =
+      std::ranges::find(kTabs, page, &std::pair<std::string_view, std::string_view>::first);
+  if (tab != std::end(kTabs))
+    moveOnto(w, "bg_buttonMain", tab->second);
+  else
+    w.find("bg_buttonMain")->setLocalPosition(kTabHighlightParked);
 }
 
 void Menu::shopShortcut() {

@@ -11,6 +11,8 @@ inline constexpr float kOutOfView = 10000;
 inline constexpr engine::Vec3 kNewWeaponMarkerShown{2.71f, 2.16f, 0};
 inline constexpr engine::Vec3 kNewWeaponMarkerParked{2.71f, 999, 0};
 inline constexpr engine::Vec3 kAchievementsMarkerParked{-9999, 9999, 0};
+// The bottom tabs' highlight on a page without a tab (local).
+inline constexpr engine::Vec3 kTabHighlightParked{0, -999, 0};
 // The equip button beside a selected tile (local), and parked (world).
 inline constexpr engine::Vec3 kEquipShown{5.93f, -0.85f, 0};
 inline constexpr engine::Vec3 kEquipParked{-10000, -3, 0};

@@ -75,15 +75,21 @@ TEST_F(MenuTest, TabsPagesAndStripsMoveAsTheirButtonsSay) {
   struct Case {
     const char* button;
     float rootX;
+    const char* tab;  // where the bottom highlight sits; none on the top buttons' pages
   };
-  for (const Case& c :
-       {Case{"b_shop", -100}, Case{"b_online", 100}, Case{"b_items", 200}, Case{"b_info", 300},
-        Case{"b_spinMenu", 400}, Case{"b_achievements", 500}, Case{"b_story", 0}}) {
+  for (const Case& c : {Case{"b_shop", -100, "b_shop"}, Case{"b_online", 100, "b_online"},
+                        Case{"b_items", 200, "b_items"}, Case{"b_info", 300, nullptr},
+                        Case{"b_spinMenu", 400, nullptr}, Case{"b_achievements", 500, nullptr},
+                        Case{"b_shopRew", -100, "b_shop"}, Case{"b_spinMenu", 400, nullptr},
+                        Case{"b_story", 0, "b_story"}}) {
     SCOPED_TRACE(c.button);
     press(c.button);
     EXPECT_EQ(rootX(), c.rootX);
+    if (c.tab)
+      expectOn(h.find("bg_buttonMain"), h.find(c.tab));
+    else
+      EXPECT_LT(h.find("bg_buttonMain").position().y, -100) << "out of view";
   }
-  expectOn(h.find("bg_buttonMain"), h.find("b_story"));
 
   press("b_items");
   for (const auto& [tab, y] : {std::pair{"b_character", 100.f}, std::pair{"b_craft", 200.f},
@@ -178,8 +184,10 @@ TEST_F(MenuTest, TheSocialRewardIsPaidOnceAboutTwoSecondsAfterThePress) {
   store().setInt(kGem, 1);
   openMenu();
   press("b_info");
+  ASSERT_TRUE(h.world().tryFind("t_instaHint"));
   press("b_insta");
   EXPECT_EQ(store().getInt(game::keys::kInstag), 1);
+  EXPECT_FALSE(h.world().tryFind("t_instaHint")) << "the caption goes with its button";
   h.step(60);  // one second
   EXPECT_EQ(gold(), 100);
   h.step(120);
