@@ -54,6 +54,22 @@ void glideCamera(engine::World& w, engine::Vec3 to) {
   camera.setPosition(from + (to - from) * t);
 }
 
+std::vector<engine::ObjectRef> hideControls(engine::World& w) {
+  std::vector<engine::ObjectRef> hidden;
+  for (const char* name : {"Joystick", "releaseButton"}) {
+    engine::Object* control = w.tryFind(name).get();
+    if (!control || !control->activeSelf()) continue;
+    control->setActive(false);
+    hidden.push_back(control->ref());
+  }
+  return hidden;
+}
+
+void showControls(const std::vector<engine::ObjectRef>& hidden) {
+  for (const engine::ObjectRef& ref : hidden)
+    if (engine::Object* control = ref.get()) control->setActive(true);
+}
+
 float realDelta(engine::World& w) {
   return w.time().realDeltaTime;
 }

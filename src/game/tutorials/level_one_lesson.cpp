@@ -13,7 +13,9 @@ constexpr engine::Vec3 kOpponentView{-14.5f, 6.5f, -5};  // where the camera sho
 constexpr float kCameraZ = -10;
 constexpr float kGlideOutSeconds = 1.05f;
 constexpr float kGlideBackSeconds = 1.5f;
-constexpr float kReadSeconds = 2.5f;  // real time before a press counts
+constexpr float kReadSeconds = 2.5f;        // real time before a press counts
+constexpr float kCaptionHalfWidth = 2.6f;   // m: "YOUR OPPONENT" and a margin
+constexpr float kCaptionHalfHeight = 0.4f;  // m
 }  // namespace
 
 void TUTORIAL1new::awake() {
@@ -33,6 +35,9 @@ void TUTORIAL1new::update() {
       return;
     case 1:
       lesson::glideCamera(w, kOpponentView);
+      // The glide brings him into view; the player's fighter is kept in it.
+      zoom_.show(w, {lesson::LessonZoom::fighter(HeroBody.get())},
+                 lesson::LessonZoom::kBottomMargin);
       timer2 += dt;
       if (timer2 > kGlideOutSeconds) {
         step = 2;
@@ -46,6 +51,7 @@ void TUTORIAL1new::update() {
       timer3 += dt;
       const engine::Vec3 hero = HeroBody->position();
       if (timer3 > 0) lesson::glideCamera(w, {hero.x, hero.y, kCameraZ});
+      frameBoth(lesson::LessonZoom::kBottomMargin);
       if (timer3 > kGlideBackSeconds) {
         lesson::playSound(w, "s_dialog");
         tut2->setActive(true);
@@ -56,6 +62,7 @@ void TUTORIAL1new::update() {
     }
     case 3:
     case 4:
+      frameBoth(lesson::LessonZoom::kUnderCard);
       timer += dt;
       if (step == 3) {
         if (timer > kReadSeconds) {
@@ -67,8 +74,19 @@ void TUTORIAL1new::update() {
       pressed();
       return;
     default:
+      zoom_.settle(w);  // the fight goes on in the usual view
       return;
   }
+}
+
+void TUTORIAL1new::frameBoth(float bottomClear) {
+  using Z = lesson::LessonZoom;
+  // The caption over him ("YOUR OPPONENT") while it shows.
+  const Z::Shown caption{weapSword.get(), kCaptionHalfWidth, kCaptionHalfHeight,
+                         kCaptionHalfHeight};
+  zoom_.show(world(),
+             {Z::fighter(HeroBody.get()), Z::fighter(botBody->child("_BodyMain")), caption},
+             bottomClear);
 }
 
 void TUTORIAL1new::waitForPlace() {
@@ -80,6 +98,7 @@ void TUTORIAL1new::waitForPlace() {
   w.destroy(w.find("ARROW_move"));
   w.destroy(tutorial1);
   botBody->setActive(true);
+  hiddenControls_ = lesson::hideControls(w);
 }
 
 void TUTORIAL1new::pressed() {
@@ -88,6 +107,8 @@ void TUTORIAL1new::pressed() {
   lesson::playSound(w, "s_click");
   // Found now: the match controller keeps the stick hidden until the fight
   // starts, and the fight has started by the time the player got here.
+  lesson::showControls(hiddenControls_);
+  hiddenControls_.clear();
   Joystick = w.find("Joystick");
   Joystick->require<engine::Joystick>().stayVisible = true;
   w.setTimeScale(1);

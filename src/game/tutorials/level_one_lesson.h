@@ -3,10 +3,15 @@
 // not steering; at the marked place the game pauses, the camera glides to the
 // opponent, his weapon is shown with its sound, the camera comes back, the
 // opponent's word appears and the first press after "tap to continue" shows
-// lets the fight begin with the stick left on screen.
+// lets the fight begin with the stick left on screen. While it holds the
+// fight the view widens to keep both fighters in it (LessonZoom) and the
+// stick and drop button step aside.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/tutorials/lesson_zoom.h"
 
 namespace game {
 
@@ -36,6 +41,11 @@ class TUTORIAL1new : public engine::Component {
  private:
   void waitForPlace();
   void pressed();
+  // Both fighters in view from where the camera stands.
+  void frameBoth(float bottomClear);
+
+  lesson::LessonZoom zoom_;
+  std::vector<engine::ObjectRef> hiddenControls_;  // while the lesson holds the fight
 };
 
 }  // namespace game

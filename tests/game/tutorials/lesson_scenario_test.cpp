@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/input/joystick.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/controll.h"
 #include "game/fight/skin_collector.h"
@@ -65,6 +66,16 @@ struct Lesson : ::testing::Test {
     return until(
         done, [] {}, frames);
   }
+  // The body with his limbs, bar and name lies on screen, under the level's
+  // caption (the top 15 % of the screen).
+  bool framed(const engine::Object& fighter) {
+    const engine::Camera& camera = *engine::Camera::findMain(h.world());
+    const engine::Vec2 screen = h.input().screenSize();
+    const engine::Vec2 at = fighter.position().xy();
+    const engine::Vec2 head = camera.worldToScreen(at + engine::Vec2{0, 2}, screen);
+    const engine::Vec2 feet = camera.worldToScreen(at - engine::Vec2{0, 1.35f}, screen);
+    return head.x > 0 && head.x < screen.x && head.y > 0.15f * screen.y && feet.y < screen.y;
+  }
   engine::Object* looseWeapon() {
     engine::Object* best = nullptr;
     for (const engine::ObjectRef& ref : h.world().findAllWithTag("WeaponFree")) {
@@ -93,13 +104,27 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   EXPECT_FALSE(shown("ARROW_move"));
   EXPECT_TRUE(shown("BOT"));
 
-  ASSERT_TRUE(until([&] { return lesson.step == 2; }));
+  engine::Object& bot = *h.find("BOT").child("_BodyMain");
+  auto inView = [&] { return framed(body()) && framed(bot); };
+  // The camera glides to him, keeping the player's fighter in view, and back.
+  ASSERT_TRUE(until([&] { return lesson.step == 2; }, [&] { EXPECT_TRUE(framed(body())); }));
+  EXPECT_TRUE(inView());
   EXPECT_TRUE(shown("weapSword")) << "his weapon, shown with its sound";
   EXPECT_NEAR(h.find("Main Camera").position().x, -14.5f, 1) << "the camera went to look at him";
-  ASSERT_TRUE(until([&] { return lesson.step == 3; }));
+  ASSERT_TRUE(until([&] { return lesson.step == 3; }, [&] { EXPECT_TRUE(inView()); }));
   EXPECT_NEAR(h.find("Main Camera").position().x, body().position().x, 1) << "and came back";
   EXPECT_TRUE(shown("tutorial2"));
   EXPECT_FALSE(shown("weapSword"));
+  // The word names him: both stand in view, clear of its card; the stick and
+  // the drop button step aside meanwhile.
+  EXPECT_FALSE(shown("Joystick"));
+  EXPECT_FALSE(shown("releaseButton"));
+  engine::Object& card = *h.find("tutorial2").child("card");
+  const float cardTop = card.position().y + card.lossyScale().y / 2;
+  for (engine::Object* fighter : {&body(), &bot}) {
+    EXPECT_TRUE(framed(*fighter)) << fighter->root().name();
+    EXPECT_GT(fighter->position().y - 1.35f, cardTop) << fighter->root().name();
+  }
   for (int i = 0; i < 4; ++i) enter();  // while the word is read: ignored
   EXPECT_EQ(lesson.step, 3);
   ASSERT_TRUE(until([&] { return shown("tapToContin"); }));
@@ -119,12 +144,34 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
   h.input().injectKey(SDL_SCANCODE_SPACE, false);
   EXPECT_FALSE(control.weapon) << "a later press of its own drops, as ever";
   EXPECT_EQ(h.world().timeScale(), 1);
+  h.step(120, kFrame);
+  EXPECT_EQ(engine::Camera::findMain(h.world())->size, 5) << "the fight goes on in the usual view";
+  EXPECT_EQ(h.find("Main Camera").localScale().x, 1);
   EXPECT_FALSE(shown("tutorial2"));
   EXPECT_TRUE(h.find("Joystick").require<engine::Joystick>().stayVisible);
+  EXPECT_TRUE(shown("releaseButton"));
   enter();  // a finished lesson leaves the game speed alone
   h.world().setTimeScale(0);
   enter();
   EXPECT_EQ(h.world().timeScale(), 0);
+}
+
+// The word as he comes down from his ledge says what the player can do now:
+// swing the weapon held, or grab one first.
+TEST_F(Lesson, LevelOnesWordOnTheWeaponFitsTheHands) {
+  ASSERT_TRUE(h.load("1"));
+  h.step(2, kFrame);
+  auto& control = body().require<game::Controll>();
+  if (!control.weapon) control.SetWeapon(looseWeapon()->ref());
+  engine::Object& word = *h.find("Main Camera").child("hintSwing");
+  word.setActive(true);
+  auto says = [&](const char* text) { return word.child(text)->activeInHierarchy(); };
+  EXPECT_TRUE(says("t_armed"));
+  EXPECT_FALSE(says("t_unarmed"));
+  control.ReleaseWeapon();
+  h.step(1, kFrame);
+  EXPECT_FALSE(says("t_armed"));
+  EXPECT_TRUE(says("t_unarmed"));
 }
 
 // The first fight is won by anyone who moves: a player who only runs circles
