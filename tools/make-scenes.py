@@ -30,7 +30,14 @@ ASSETS = os.path.join(ROOT, "assets")
 # Half the camera's view: size 5, 16:9 screen.
 VIEW_HALF_H = 5.0
 VIEW_HALF_W = 8.89
-CAMERA_LIFT = 1.0  # the camera frames the hero from this far above
+CAMERA_LIFT = 0.4  # the camera frames the hero from this far above
+# The bands of the view the on-screen controls take: the stick and the drop
+# button in the bottom corners (2.4 m of a 16:9 view at the usual interface
+# size, less on other screens), the level's caption and the pause button at
+# the top. The camera may show this much of the floor and of the ceiling, so
+# that a fighter standing on the one or flying under the other is clear of them.
+BOTTOM_BAND = 2.5
+TOP_BAND = 1.6
 WALL = 5.0  # thickness of the arena's walls, floor slab and ceiling: more than twice the
 # longest weapon (2.1 m), so a weapon picked up against a wall (moved to its
 # holder, Box2D pushing it out of the nearer face) never comes out behind it
@@ -140,11 +147,12 @@ class Arena:
         return Block(b.kind, b.x0 - left, b.x1 + right, b.y0, b.y1)
 
     def camera_bounds(self):
-        # The view may show half a metre of the walls, floor and ceiling.
+        # The view may show half a metre of the walls, and of the floor and
+        # the ceiling the bands the controls take.
         min_x = self.x0 - 0.5 + VIEW_HALF_W
         max_x = self.x1 + 0.5 - VIEW_HALF_W
-        min_y = self.floor - 0.5 + VIEW_HALF_H
-        max_y = self.top + 0.5 - VIEW_HALF_H
+        min_y = self.floor - BOTTOM_BAND + VIEW_HALF_H
+        max_y = self.top + TOP_BAND - VIEW_HALF_H
         if min_x > max_x or min_y > max_y:
             raise ValueError(f"{self.title}: the arena is smaller than the view")
         return min_x, max_x, min_y, max_y

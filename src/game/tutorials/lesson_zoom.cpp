@@ -11,7 +11,7 @@ namespace game::lesson {
 namespace {
 constexpr float kGlideRate = 2.5f;  // share of the gap per real second
 // m of the usual view kept clear at its top (the level's caption) and sides.
-constexpr float kUnderCaption = 1.5f;
+constexpr float kUnderCaption = 1.6f;
 constexpr float kSideMargin = 0.8f;
 }  // namespace
 

@@ -106,7 +106,9 @@ TEST_F(Lesson, LevelOneFromTheIntroToTheFightWithKeysAlone) {
 
   engine::Object& bot = *h.find("BOT").child("_BodyMain");
   auto inView = [&] { return framed(body()) && framed(bot); };
-  // The camera glides to him, keeping the player's fighter in view, and back.
+  // The camera glides to him, keeping the player's fighter in view, and back
+  // (from the lesson's first frame on: the fight's camera may lag behind him).
+  h.step(1, kFrame);
   ASSERT_TRUE(until([&] { return lesson.step == 2; }, [&] { EXPECT_TRUE(framed(body())); }));
   EXPECT_TRUE(inView());
   EXPECT_TRUE(shown("weapSword")) << "his weapon, shown with its sound";
