@@ -62,4 +62,9 @@ LocalTime addHours(LocalTime t, int hours) {
   return fromTm(out);
 }
 
+long long secondsBetween(const LocalTime& a, const LocalTime& b) {
+  std::tm ta = toTm(a), tb = toTm(b);
+  return static_cast<long long>(timegm(&tb)) - static_cast<long long>(timegm(&ta));
+}
+
 }  // namespace engine

@@ -44,5 +44,7 @@ std::string formatStamp(const LocalTime& t);
 std::optional<LocalTime> parseStamp(const std::string& text);
 // Adds whole hours, carrying into days, months and years.
 LocalTime addHours(LocalTime t, int hours);
+// Seconds from a to b by the calendar (negative when b is earlier).
+long long secondsBetween(const LocalTime& a, const LocalTime& b);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/rewards/button_achivements.h"
+#include "game/rewards/free_spin_countdown.h"
 #include "game/rewards/get_resources.h"
 #include "game/rewards/spin.h"
 
@@ -14,6 +15,7 @@ void registerRewardTypes() {
   t.add<GetResources>("GetResources", &GetResources::describe);
   t.add<Spin>("Spin", &Spin::describe);
   t.add<buttonAchivements>("buttonAchivements", &buttonAchivements::describe);
+  t.add<FreeSpinCountdown>("FreeSpinCountdown", &FreeSpinCountdown::describe);
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/widgets/reward_card.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_text.h"
+#include "game/widgets/text_numbers.h"
 
 namespace game {
 namespace {
@@ -26,14 +26,6 @@ engine::Object& part(engine::Object& card, const std::string& name) {
 }
 
 }  // namespace
-
-std::string withAmount(const std::string& text, int amount) {
-  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  const auto first = std::find_if(text.begin(), text.end(), digit);
-  if (first == text.end()) return text;
-  const auto last = std::find_if_not(first, text.end(), digit);
-  return std::string(text.begin(), first) + std::to_string(amount) + std::string(last, text.end());
-}
 
 RewardCard* RewardCard::Instance(engine::World& world) {
   return world.instance<RewardCard>();

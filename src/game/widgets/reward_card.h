@@ -54,7 +54,4 @@ class RewardCard : public engine::Component {
   float left_ = 0;  // seconds the card stays; 0: hidden
 };
 
-// The text with its first number replaced by amount ("+0 gold", 50: "+50 gold").
-std::string withAmount(const std::string& text, int amount);
-
 }  // namespace game

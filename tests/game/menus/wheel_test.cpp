@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "engine/render/text_label.h"
 #include "game/host/reward_callback.h"
 #include "game/rewards/spin.h"
 #include "game/rewards/wheel_prizes.h"
@@ -74,6 +75,40 @@ TEST_F(WheelTest, TheFreeSpinIsDueTakenHiddenForAnHourAndDueAgain) {
   store().setString(kSpine, formatStamp({2026, 12, 31, 23, 30, 0}));
   openAt({2027, 1, 1, 0, 10, 0});
   EXPECT_TRUE(freeSpinOffered());
+}
+
+// The cover says when the free spin comes back: a countdown to its time, and
+// after a paid spin with the free one due (the wheel looks again only when
+// the menu opens anew) that it comes after a fight.
+TEST_F(WheelTest, TheCoverCountsDownToTheFreeSpinOrSaysItComesAfterAFight) {
+  existingProfile();
+  auto shownOnCover = [&] {
+    std::string out;
+    for (const char* name : {"t_freeSpinIn", "t_freeSpinAfterFight"})
+      if (engine::Object* l = h.find("spinCostPlane").descendant(name); l->activeInHierarchy())
+        out += l->require<engine::TextLabel>().text;
+    return out;
+  };
+  store().setString(kSpine, formatStamp({2026, 5, 1, 10, 42, 10}));
+  openAt({2026, 5, 1, 10, 0, 0});
+  ASSERT_FALSE(freeSpinOffered());
+  EXPECT_EQ(shownOnCover(), "FREE IN 42:10");
+  h.clock().set({2026, 5, 1, 10, 42, 5});
+  h.step(1);
+  EXPECT_EQ(shownOnCover(), "FREE IN 0:05");
+  h.clock().set({2026, 5, 1, 10, 42, 10});
+  h.step(1);
+  EXPECT_EQ(shownOnCover(), "AFTER A FIGHT");
+
+  // Due now, but a paid spin brings the cover back over it.
+  store().setInt(game::keys::kGem, 12);
+  openAt({2026, 5, 1, 11, 0, 0});
+  ASSERT_TRUE(freeSpinOffered());
+  press("b_spinMenu");
+  press("b_spin");
+  h.step(6 * 60);
+  ASSERT_LT(h.find("spinCostPlane").position().x, 5000) << "the cover is back";
+  EXPECT_EQ(shownOnCover(), "AFTER A FIGHT");
 }
 
 TEST_F(WheelTest, ADamagedFreeSpinTimeOffersTheSpinAndTakingItWritesAGoodOne) {
