@@ -14,6 +14,8 @@ share them. Chest windows draw over every other window.
   paid once a day by its dailyReward, no video.
 - assets/templates/rewards/victory_rewards.json: what a fight paid, on the
   end-of-fight panels (match/victory_panel), with twins and the video.
+- assets/templates/rewards/reward_card_lines.json: the reward card's line per
+  resource (common/keep_alive), named by its profile key.
 
 The resources and their captions are the table of
 src/game/profile/resources.h (read by tools/game_tables.py). Edit the
@@ -230,6 +232,14 @@ def victory_rewards():
                 {"name": "resurcesContain", "position": [0, -0.6], "children": contain}]}
 
 
+def reward_card_lines():
+    """A line per resource, its caption in lower case after the number the
+    card replaces with the amount ("+0 fire runes")."""
+    return {"name": "resourceLines", "children": [
+        {"name": key, "components": [{"type": "CanvasText", "text": "+0 " + caption.lower()}]}
+        for key, _, caption, _ in game_tables.resources()]}
+
+
 def main():
     write("chest_open.json",
           ["The chest window of the menu: ChestAnimOpen opens it after 1.5 s into the resource",
@@ -307,6 +317,11 @@ def main():
            "twins by name, and a name lookup only sees objects that are shown. Their names are",
            "unique in a fight scene for the same reason."],
           victory_rewards())
+    write("reward_card_lines.json",
+          ["The reward card's line per resource (RewardCard, in common/keep_alive's hidden",
+           "\"texts\"), named by the resource's profile key; the card puts the amount in",
+           "place of the 0."],
+          reward_card_lines())
 
 
 if __name__ == "__main__":

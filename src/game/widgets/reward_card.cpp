@@ -52,7 +52,8 @@ void RewardCard::update() {
 
 std::string RewardCard::text(const std::string& key) const {
   engine::Object* texts = object().child("texts");
-  engine::Object* t = texts ? texts->child(key) : nullptr;
+  // The resources' lines are one generated child of "texts" (rewards/reward_card_lines).
+  engine::Object* t = texts ? texts->descendant(key) : nullptr;
   if (!t) throw engine::MissingReference("the reward card has no text \"" + key + "\"");
   return t->require<engine::CanvasText>().text;
 }
