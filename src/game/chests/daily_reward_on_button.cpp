@@ -8,6 +8,7 @@
 #include "game/profile/calendar_days.h"
 #include "game/profile/keys.h"
 #include "game/profile/wallet.h"
+#include "game/widgets/price_need.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void dailyRewardOnButton::startStep() {
     if (!price) throw engine::MissingReference("\"" + object().name() + "\" has no t_priceWeap");
     textPrice = price->ref();
     price->require<engine::TextLabel>().text = std::to_string(priceGems);
+    if (auto* need = object().get<PriceNeed>()) need->price = priceGems;
     return;
   }
   const engine::LocalTime today = w.clock().now();

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/widgets/button_tints.h"
+#include "game/widgets/price_need.h"
 #include "game/widgets/reward_card.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void characterUpgrade::UpdateSkillsInfo() {
   button.require<engine::SpriteRenderer>().color =
       affordable ? kEnabledButtonTint : kDisabledButtonTint;
   button.setTag(affordable ? "Button" : "Untagged");
+  if (auto* need = button.get<PriceNeed>()) need->price = price;
 }
 
 void characterUpgrade::RandomSkill() {

@@ -11,6 +11,7 @@
 #include "game/menus/weapon_tiers.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_collector.h"
+#include "game/widgets/price_need.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void itemShopWeapon::start() {
   setWeaponPicture(*weaponTemplate(catalogue, weapNum), object());
   price = engine::element(catalogue.weaponPrice, weapNum);
   textPrice->require<engine::TextLabel>().text = std::to_string(price);
+  if (engine::Object* buy = object().child("b_buyWeap"))
+    if (auto* need = buy->get<PriceNeed>()) need->price = price;
   if (const auto tint = tierTint(weapNum, palette(w)))
     sdwWeapon->require<engine::SpriteRenderer>().color = *tint;
   stocked_ = true;
@@ -34,6 +37,8 @@ void itemShopWeapon::BuyItem() {
   if (!stocked_) return;
   if (w.store().getInt(keys::kGem) < price) {
     w.find("ShopMenu")->setLocalPosition({0, stripY(w, "resourcesPage"), 0});
+    // The tab of the page shown is the lit one.
+    w.find("shopButtonSelect")->setPosition(w.find("b_resources")->position());
     return;
   }
   Menu& menu = w.find("Menu")->require<Menu>();
@@ -49,7 +54,8 @@ void itemShopWeapon::describe(engine::TypeBuilder<itemShopWeapon>& b) {
       .field("weapNum", &itemShopWeapon::weapNum)
       .field("sdwWeapon", &itemShopWeapon::sdwWeapon)
       .op("BuyItem", &itemShopWeapon::BuyItem)
-      .looksUp({"_WeaponCollector", "ShopMenu", "Menu", "resourcesPage"});
+      .looksUp({"_WeaponCollector", "ShopMenu", "Menu", "resourcesPage", "shopButtonSelect",
+                "b_resources"});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/widgets/exit_button_show.h"
 #include "game/widgets/instantiate_prefab.h"
 #include "game/widgets/on_text_layer.h"
+#include "game/widgets/price_need.h"
 #include "game/widgets/quit_question.h"
 #include "game/widgets/reward_card.h"
 #include "game/widgets/settings_window.h"
@@ -31,6 +32,7 @@ void registerWidgetTypes() {
   t.add<ExitButtonShow>("ExitButtonShow", &ExitButtonShow::describe);
   t.add<DragScroll>("DragScroll", &DragScroll::describe);
   t.add<RewardCard>("RewardCard", &RewardCard::describe);
+  t.add<PriceNeed>("PriceNeed", &PriceNeed::describe);
 }
 
 }  // namespace game

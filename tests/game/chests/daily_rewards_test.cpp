@@ -12,6 +12,7 @@
 #include "game/chests/weekly_reward.h"
 #include "game/menus/menu.h"
 #include "game/profile/calendar_days.h"
+#include "game/widgets/button_tints.h"
 #include "reward_fixture.h"
 
 namespace {
@@ -253,6 +254,36 @@ TEST_F(WeekTest, EscOnTheCalendarClaimsTodaysReward) {
   h.step(3);
   EXPECT_FALSE(h.world().tryFind("WeekReward"));
   EXPECT_GT(store().getInt(keys::kGold), gold);
+}
+
+// A chest the gems do not cover looks it and says how many more it needs;
+// once they do, it takes its colour back. A weapon of the day bought short
+// of gems leads to the gems page with its tab lit.
+TEST_F(RewardTest, AnUnaffordablePriceSaysWhatIsMissingAndLeadsWhereGemsComeFrom) {
+  existingProfile();
+  store().setInt(keys::kGem, 96);
+  load("MainMenu");
+  press("b_shop");
+  press("b_chests");
+  engine::Object& buy = *chestButton("strongWeaponChest");
+  ASSERT_TRUE(buy.child("t_need")->activeSelf());
+  EXPECT_EQ(buy.child("t_need")->require<engine::TextLabel>().text, "need 54 more");
+  EXPECT_EQ(buy.require<engine::SpriteRenderer>().color, game::kDisabledButtonTint);
+  press(buy);
+  EXPECT_FALSE(h.world().tryFind("ChestOpen(Clone)"));
+  store().setInt(keys::kGem, 150);
+  h.step(1);
+  EXPECT_FALSE(buy.child("t_need")->activeSelf());
+  EXPECT_NE(buy.require<engine::SpriteRenderer>().color, game::kDisabledButtonTint);
+
+  store().setInt(keys::kGem, 0);
+  press("b_other");
+  press(*h.world().tryFind("b_buyWeap"));
+  EXPECT_LT(
+      engine::distance(h.find("shopButtonSelect").position(), h.find("b_resources").position()),
+      1e-3f);
+  EXPECT_TRUE(h.world().tryFind("dailyGemChest")) << "the free gem chest is on the gems page";
+  EXPECT_NEAR(h.find("dailyGemChest").position().x, 0, 8);
 }
 
 TEST_F(RewardTest, AGemPricedChestSellsAnyNumberOfTimesWhileTheGemsLast) {
