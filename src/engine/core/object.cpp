@@ -134,6 +134,11 @@ Vec2 Object::lossyScale() const {
   return worldTransform().scale;
 }
 
+Object::Axes Object::worldAxes() const {
+  const WorldTransform& w = worldTransform();
+  return {w.xAxis, w.yAxis, w.origin};
+}
+
 Vec2 Object::right() const {
   return rotate({1, 0}, rotation());
 }

@@ -59,6 +59,11 @@ class Object {
   Vec2 lossyScale() const;
   Vec2 transformPoint(Vec2 local) const;
   Vec2 inverseTransformPoint(Vec2 world) const;
+  // The world transform as columns: world point = x * local.x + y * local.y + origin.
+  struct Axes {
+    Vec2 x, y, origin;
+  };
+  Axes worldAxes() const;
   Vec2 right() const;  // the object's x axis in world space
   Vec2 up() const;     // the object's y axis in world space
   // Bumped on every transform change made by code; physics uses it to tell a

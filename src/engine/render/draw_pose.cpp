@@ -8,11 +8,10 @@ namespace engine {
 
 namespace {
 
+// The object's own, worked out again only after it or an ancestor moved.
 Affine worldTransform(const Object& o) {
-  Vec3 p = o.localPosition(), s = o.localScale();
-  Affine local = Affine::trs(p.xy(), o.localRotation(), {s.x, s.y});
-  if (const Object* parent = o.parentObject()) return worldTransform(*parent) * local;
-  return local;
+  const Object::Axes w = o.worldAxes();
+  return {w.x.x, w.x.y, w.y.x, w.y.y, w.origin.x, w.origin.y};
 }
 
 // The shortest turn from a to b, so 350 -> 10 goes through 0.
