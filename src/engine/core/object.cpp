@@ -39,7 +39,9 @@ void Object::setActive(bool active) {
 }
 
 void Object::refreshActive(bool parentActive) {
+  const bool was = activeInHierarchy_;
   activeInHierarchy_ = parentActive && activeSelf_ && !template_;
+  if (activeInHierarchy_ && !was) world_.startsDue_ = true;
   for (const auto& c : children_)
     if (Object* o = c.get()) o->refreshActive(activeInHierarchy_);
 }

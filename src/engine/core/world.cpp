@@ -30,6 +30,7 @@ void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   World& w = world();
+  if (enabled) w.startsDue_ = true;
   if (!enabled && enableSent_) {
     enableSent_ = false;
     w.guarded(*this, [&] { onDisable(); });
@@ -165,6 +166,9 @@ void World::registerComponent(Component& c) {
   c.awoken_ = c.started_ = c.destroying_ = c.enableSent_ = false;
   if (c.object_->template_) return;  // templates are only copied; their copies register
   components_.push_back(&c);
+  for (unsigned hook : {kHookFixedUpdate, kHookUpdate, kHookLateUpdate})
+    if (c.type_->hooks & hook) phaseList(hook).push_back(&c);
+  startsDue_ = true;
   if (c.type_->index < ofType_.size() && listed(c.type_->index))
     ofType_[c.type_->index].push_back(&c);
   toStart_.push_back(&c);
@@ -173,6 +177,7 @@ void World::registerComponent(Component& c) {
 
 void World::wake(Component& c) {
   if (c.destroying_) return;
+  startsDue_ = true;
   if (!c.awoken_) {
     c.awoken_ = true;
     guarded(c, [&] { c.awake(); });
@@ -316,7 +321,10 @@ bool World::leaving(const Object& o) {
 }
 
 void World::runStarts() {
-  if (toStart_.empty()) return;
+  // What waits there and was not live at its last look cannot have become
+  // live unless something was made, woken, enabled or shown since.
+  if (toStart_.empty() || !startsDue_) return;
+  startsDue_ = false;
   // Two lists that trade places keep their room: no allocation per frame.
   // Starts may queue new components (into toStart_) while this walks.
   startBatch_.clear();
@@ -335,11 +343,23 @@ void World::runStarts() {
   }
 }
 
+std::vector<Component*>& World::phaseList(unsigned hook) {
+  return phaseLists_[hook == kHookFixedUpdate ? 0 : hook == kHookUpdate ? 1 : 2];
+}
+
+void World::eraseRemoved() {
+  std::erase(components_, nullptr);
+  for (std::vector<Component*>& list : phaseLists_) std::erase(list, nullptr);
+  removedComponents_ = false;
+}
+
 void World::runPhase(unsigned hook) {
-  const size_t n = components_.size();
+  // Components made during the phase wait for the next one.
+  const std::vector<Component*>& list = phaseList(hook);
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !(c->type_->hooks & hook) || !c->started_ || !c->isLive()) continue;
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->isLive()) continue;
     switch (hook) {
       case kHookFixedUpdate:
         guarded(*c, [&] { c->fixedUpdate(); });
@@ -370,6 +390,8 @@ template <class Dead>
 void World::forgetComponents(Dead dead) {
   auto gone = [&](const Component* c) { return c && dead(c); };
   std::replace_if(components_.begin(), components_.end(), gone, nullptr);
+  for (std::vector<Component*>& list : phaseLists_)
+    std::replace_if(list.begin(), list.end(), gone, nullptr);
   std::replace_if(startBatch_.begin(), startBatch_.end(), gone, nullptr);
   std::replace_if(componentBatch_.begin(), componentBatch_.end(), gone, nullptr);
   std::erase_if(toStart_, gone);
@@ -411,10 +433,7 @@ void World::flushDestroyed() {
     for (const ObjectRef& r : objectBatch_)
       if (Object* o = r.get()) destroyNow(*o);
   }
-  if (removedComponents_) {
-    std::erase(components_, nullptr);
-    removedComponents_ = false;
-  }
+  if (removedComponents_) eraseRemoved();
 }
 
 namespace {
@@ -575,8 +594,7 @@ void World::unloadScene() {
   for (const ObjectRef& r : roots())
     if (Object* o = r.get(); o && !o->keepAlive_) destroyNow(*o);
   destroyQueue_.clear();
-  std::erase(components_, nullptr);
-  removedComponents_ = false;
+  eraseRemoved();
   time_.accumulator = 0;
   for (Module* m : modules_) m->sceneUnloading(*this);
 }

@@ -150,6 +150,7 @@ class World {
   void dispatchCollision(Object& object, const Collision& collision, bool trigger);
 
  private:
+  friend class Component;
   friend class Object;
   friend class ObjectRef;
   friend class BuildScope;
@@ -209,7 +210,15 @@ class World {
   std::vector<Object*> roots_;  // by Object::serial_, templates included
   StringMap<std::vector<uint32_t>> byName_;
   StringMap<std::vector<uint32_t>> byTag_;
-  std::vector<Component*> components_;           // creation order; null where removed
+  std::vector<Component*> components_;  // creation order; null where removed
+  // The components of types with a fixed update, an update and a late update,
+  // in creation order, null where removed: a phase visits only its own.
+  std::vector<Component*> phaseLists_[3];
+  std::vector<Component*>& phaseList(unsigned hook);
+  void eraseRemoved();
+  // A component was made, woken or enabled, or an object shown, since the
+  // last look through toStart_: one waiting there may start now.
+  bool startsDue_ = true;
   std::vector<std::vector<Component*>> ofType_;  // by TypeInfo::index, for the types asked for
   std::vector<size_t> listedTypes_;
   std::vector<Component*> toStart_;
