@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
@@ -56,8 +57,11 @@ float Camera::pixelsPerUnit(Vec2 screen) const {
 Affine Camera::worldToScreen(Vec2 screen) const {
   float ppu = pixelsPerUnit(screen);
   Vec2 c = centre();
-  // y grows upwards in the world and downwards on screen.
-  return {ppu, 0, 0, -ppu, screen.x / 2 - c.x * ppu, screen.y / 2 + c.y * ppu};
+  // y grows upwards in the world and downwards on screen. The view lands on
+  // whole pixels, as the scenery layer's copy does: a camera that crept less
+  // than a pixel shows the frame it showed.
+  return {
+      ppu, 0, 0, -ppu, std::round(screen.x / 2 - c.x * ppu), std::round(screen.y / 2 + c.y * ppu)};
 }
 
 Vec2 Camera::worldToScreen(Vec2 world, Vec2 screen) const {

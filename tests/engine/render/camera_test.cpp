@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "render_fixture.h"
 
 namespace rendertest {
@@ -15,12 +17,16 @@ TEST_P(CameraViews, ScreenAndWorldRoundTrip) {
   View v = GetParam();
   cameraObject->setPosition({v.position.x, v.position.y, -10});
   camera->size = v.size;
-  // The camera's position is the screen's centre; size is half the view's height.
+  // The camera's position is the screen's centre, to the half pixel the view
+  // moves to land on whole pixels; size is half the view's height.
+  const engine::Affine m = camera->worldToScreen(v.screen);
+  EXPECT_EQ(m.tx, std::round(m.tx));
+  EXPECT_EQ(m.ty, std::round(m.ty));
   Vec2 centre = camera->worldToScreen(v.position, v.screen);
-  EXPECT_NEAR(centre.x, v.screen.x / 2, 1e-3);
-  EXPECT_NEAR(centre.y, v.screen.y / 2, 1e-3);
+  EXPECT_NEAR(centre.x, v.screen.x / 2, 0.5f);
+  EXPECT_NEAR(centre.y, v.screen.y / 2, 0.5f);
   Vec2 top = camera->worldToScreen(v.position + Vec2{0, v.size}, v.screen);
-  EXPECT_NEAR(top.y, 0, 1e-3) << "up in the world is up on screen";
+  EXPECT_NEAR(top.y, 0, 0.5f) << "up in the world is up on screen";
   for (Vec2 p : {Vec2{0, 0}, Vec2{13, 7}, Vec2{v.screen.x, v.screen.y}, Vec2{-5, 400}}) {
     Vec2 w = camera->screenToWorld(p, v.screen);
     Vec2 back = camera->worldToScreen(w, v.screen);
