@@ -31,7 +31,7 @@ FEATURES = {
     "upgrade": ("upgrade-",), "craft": ("craft-",), "skills": ("skill",), "skins": ("skin-",),
     "wheel": ("free-spin", "paid-spin"), "chests": ("free-daily", "ChestOpen", "bonus-weapon",
                                                     "scroll-chest"),
-    "calendar": ("calendar-day",), "achievements": ("achievement",), "gem shop": ("shop-weapon",),
+    "calendar": ("calendar-day",), "achievements": ("achievement",), "gem shop": ("shop-weapon", "shop-chest"),
 }
 TIER2 = game_tables.weapon_tier_starts()[1]  # the first weapon number of the second tier
 

@@ -71,6 +71,8 @@ void MenuSpender::visit() {
   buyWeapon();
   buySkills();
   const int day = runtime_.world().clock().dayOfMonth();
+  // Once a day a scroll from the shop with the gems the skill levels left.
+  if (day != spunOnDay_) rewards.buyScrollChest(gemsKeptForShop());
   rewards.spinWheel(gemsKeptForShop(), day == spunOnDay_ ? 0 : 1);
   spunOnDay_ = day;
   upgradeWeapon();

@@ -13,7 +13,8 @@
 //   4. buy skill levels while the level-up button can be paid, keeping the
 //      gems for a stronger shop weapon the player will soon afford (its
 //      price within eight visits' gem income);
-//   5. spin the wheel: free when due, and once a day for gems it can spare;
+//   5. once a day, the gem shop's upgrade scroll with the gems left over;
+//      spin the wheel: free when due, and once a day for gems it can spare;
 //   6. upgrade the equipped weapon with the rune it holds most of while the
 //      upgrade can be paid, then with every upgrade scroll it holds;
 //   7. craft upgrade scrolls while their card can be paid, and a rune only

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "campaign/tap.h"
+#include "game/fight/registered_component.h"
 #include "game/profile/keys.h"
 
 namespace campaign {
@@ -101,6 +102,22 @@ void RewardTaker::spinWheel(int gemsKept, int mostPaidSpins) {
     waitForSpin();
     taken_.push_back("paid-spin");
   }
+}
+
+void RewardTaker::buyScrollChest(int gemsKept) {
+  if (!press("b_shop") || !press("b_resources")) return;
+  engine::ObjectRef card = runtime_.world().tryFind("scrollChest");
+  engine::Object* button = card ? visibleButton(runtime_, "b_shopItem", card.get()) : nullptr;
+  engine::Component* offer =
+      button ? game::componentNamed(*button, "dailyRewardOnButton") : nullptr;
+  if (!offer) return;
+  const int price = game::intField(*offer, "priceGems");
+  if (runtime_.store().getInt(game::keys::kGem) < gemsKept + price) return;
+  const int scrolls = runtime_.store().getInt(game::keys::kScrollUpgrade);
+  if (!tapObject(runtime_, button)) return;
+  closeWindows();
+  if (runtime_.store().getInt(game::keys::kScrollUpgrade) > scrolls)
+    taken_.push_back("shop-chest-scroll");
 }
 
 }  // namespace campaign

@@ -25,6 +25,9 @@ class RewardTaker {
   // A free spin when it is due and videos are watched; then paid spins while
   // more than `spareGems` are left above the gems the player keeps.
   void spinWheel(int gemsKept, int mostPaidSpins);
+  // The shop's upgrade scroll for gems, once, while more than its price is
+  // left above the gems the player keeps.
+  void buyScrollChest(int gemsKept);
 
  private:
   bool press(const char* name);
