@@ -378,23 +378,23 @@ STORY = {
               enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()],
               spare=[(14, (-18, 6))]),
     18: Story(hero=(-42, -2.5), at=(-6, -2.5), spawns=((-12, -2.5), (-24, -2.5)),
-              enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()], spare=[(12, (-17, 4.5))]),
+              enemies=[plain(4, 10, 7, drop=True, hp=12), rolled()], spare=[(12, (-17, 4.5))]),
     19: Story(hero=(-44, 1.5), at=(-6, -0.5), spawns=((-6, 0), (-30, 2)),
-              enemies=[plain(6, 14, 7, drop=True, hp=12), rolled()], spare=[(13, (-38, 5))]),
+              enemies=[plain(4, 10, 7, drop=True, hp=12), rolled()], spare=[(13, (-38, 5))]),
     20: Story(hero=(-37, -1.5), at=(-1, -1), spawns=((-12, -2.5), (-24, -2.5)),
-              enemies=[plain(6, 14, 8, hp=12), rolled(drop=True)],
+              enemies=[plain(4, 10, 8, hp=12), rolled(drop=True)],
               spare=[(14, (-18, 2))]),
     21: Story(hero=(-45, -2.5), at=(-6, 0), spawns=((-12, 0), (-24, 0)),
-              enemies=[plain(6, 15, 6, drop=True, hp=12), rolled()],
+              enemies=[plain(4, 11, 6, drop=True, hp=12), rolled()],
               spare=[(15, (-18, 4.5))]),
     22: Story(hero=(-47, 0), at=(-6, 2), spawns=((-12, -2.5), (-24, -2.5)),
-              enemies=[plain(6, 15, 6, hp=12), rolled(drop=True)],
+              enemies=[plain(4, 11, 6, hp=12), rolled(drop=True)],
               spare=[(16, (-19, 3))]),
     23: Story(hero=(-45, -2.5), at=(-6, -2.5), spawns=((-5, -1), (-31, -2)),
-              enemies=[plain(6, 16, 1, drop=True, hp=12), rolled()],
+              enemies=[plain(4, 12, 1, drop=True, hp=12), rolled()],
               spare=[(17, (-20, 5))]),
     24: Story(hero=(-48, -2.5), at=(-5, -1.5), spawns=((-12, 2.5), (-24, 2.5)),
-              enemies=[plain(6, 16, 5, hp=12), rolled(drop=True)],
+              enemies=[plain(4, 12, 5, hp=12), rolled(drop=True)],
               spare=[(18, (-18, 9))]),
 }
 
@@ -453,11 +453,14 @@ SURVIVAL_NEVER = 100000  # kills no survival run reaches: only the hero's fall e
 # run, and the skin and skill levels a player has bought carry it far past its
 120.
 STORY_HERO_HP = 220
+# Scenes 18 to 24 also serve every level past 24, where the outfitted enemy
+# grows a level at a time: their hero has more to take it on with.
+LONG_ROAD_HERO_HP = 340
 # The outfitted story enemy's own health, before its skin (23..89) and its
 # level's share (4..6 per level beyond 16, plus 10): enough that it never
 # enters with nothing from level 1 on, and that the skin's roll stays a
 # smaller part of it than the level's.
-STORY_OUTFIT_HP = 60
+STORY_OUTFIT_HP = 80
 SURVIVAL_HERO_HP = 120
 # The survival bot's own health; the first five kills' bots have 60 down to
 # 15 less (the outfitting's rows), so a fresh hero gets a few kills in.
@@ -775,7 +778,7 @@ def story_scene(level, s):
     lesson, lesson_camera = LESSONS.get(level, (None, None))
     objects = [camera(arena, s.hero, extra_components=lesson_camera),
                backdrop_objects(arena, level), block_objects(arena)]
-    objects += hero_objects(s.hero, hp=STORY_HERO_HP)
+    objects += hero_objects(s.hero, hp=LONG_ROAD_HERO_HP if level >= 18 else STORY_HERO_HP)
     names = ["BOT"] + [f"BOT{i + 1}" for i in range(1, len(s.enemies))]
     bodies = [n + "/_BodyMain" for n in names]
     objects.append({"name": "spawn1", "position": pos(s.spawns[0])})

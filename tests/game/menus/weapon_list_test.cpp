@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/profile/weapon_collector.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -146,6 +147,10 @@ struct WeaponShop : MenuTest {
   }
   engine::Object* slot(int n) { return h.find("weaponShop").child("slot" + std::to_string(n)); }
   std::string price(int n) { return slot(n)->child("price")->require<engine::TextLabel>().text; }
+  // The catalogue's gem price of a weapon, as the shipped data sets it.
+  int catalogued(int weapon) {
+    return h.find("_WeaponCollector").require<game::WeaponCollector>().weaponPrice.at(weapon);
+  }
 };
 
 TEST_F(WeaponShop, AFreshProfileRotatesTheOffersWithinTheirRanges) {
@@ -168,8 +173,8 @@ TEST_F(WeaponShop, TheSameDayKeepsTheOffersAndShowsPricesAndTiers) {
   offer(1, 7, 21, 30);
   openMenu();
   EXPECT_EQ(store().getInt(keys::kWeaponShop3), 21);
-  EXPECT_EQ(price(1), "15");
-  EXPECT_EQ(price(4), "1300");
+  EXPECT_EQ(price(1), std::to_string(catalogued(1)));
+  EXPECT_EQ(price(4), std::to_string(catalogued(30)));
   EXPECT_EQ(slot(3)->child("bgWeapon")->require<engine::SpriteRenderer>().color,
             (engine::Color{1, 0, 1, 0.3f}));
 }
@@ -177,13 +182,15 @@ TEST_F(WeaponShop, TheSameDayKeepsTheOffersAndShowsPricesAndTiers) {
 TEST_F(WeaponShop, BuyingWithExactlyThePriceLeavesNoGemsAndTooFewOpenTheGemPage) {
   existingProfile();
   offer(1, 7, 21, 30);
-  store().setInt(keys::kGem, 15);
   openMenu();
+  const int exact = catalogued(1);
+  ASSERT_LT(exact, catalogued(30));
+  store().setInt(keys::kGem, exact);
   press("b_shop");
   press("b_other");
   press(*slot(4)->child("b_buyWeap"));
   EXPECT_EQ(h.find("ShopMenu").localPosition(), (engine::Vec3{0, 200, 0}));
-  EXPECT_EQ(gems(), 15);
+  EXPECT_EQ(gems(), exact);
   press("b_other");
   press(*slot(1)->child("b_buyWeap"));
   EXPECT_EQ(gems(), 0);
