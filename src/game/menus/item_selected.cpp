@@ -48,6 +48,7 @@ void itemSelected::SetSelected(const std::string& ss) {
   const bool equipped = ss == store.getString(keys::kWeapon);
   remove.require<engine::SpriteRenderer>().color = equipped ? kDisabledTint : kShortTint;
   remove.setTag(equipped ? "Untagged" : "Button");
+  if (engine::Object* why = remove.child("t_deleteWhy")) why->setActive(equipped);
   legend.setPosition(kLegendAway);
   view.setLocalPosition({0, 0, 0});
 

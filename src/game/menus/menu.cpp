@@ -190,6 +190,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& b) {
       .field("bg_buttonMain", &Menu::bg_buttonMain)
       .field("weapSelect", &Menu::weapSelect)
       .field("quitWindow", &Menu::quitWindow)
+      .field("removeQuestion", &Menu::removeQuestion)
       .field("storeModeNum", &Menu::storeModeNum)
       .field("instaRew", &Menu::instaRew)
       .op("HitButton", &Menu::HitButton)

@@ -31,9 +31,10 @@ class Menu : public engine::Component {
   engine::ObjectRef pickItem;
   engine::ObjectRef bg_buttonMain;
   engine::ObjectRef weapSelect;
-  engine::ObjectRef quitWindow;  // set in the scene: the question Esc asks on a bare page
-  int storeModeNum = 0;          // play page: 0 story, 1 survival, 2 training
-  float instaRew = 0;            // social-page reward: 0 idle, from 1 counting, -9999 paid
+  engine::ObjectRef quitWindow;      // set in the scene: the question Esc asks on a bare page
+  engine::ObjectRef removeQuestion;  // set in the scene: REMOVE asks it before removing
+  int storeModeNum = 0;              // play page: 0 story, 1 survival, 2 training
+  float instaRew = 0;                // social-page reward: 0 idle, from 1 counting, -9999 paid
 
   void awake() override;
   void start() override;

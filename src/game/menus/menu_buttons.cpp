@@ -20,6 +20,7 @@
 #include "game/menus/menu_pages.h"
 #include "game/profile/keys.h"
 #include "game/widgets/button_click_effect.h"
+#include "game/widgets/window_on_camera.h"
 
 namespace game {
 
@@ -170,10 +171,21 @@ struct MenuButtons {
                    store.getString(keys::kMultiplayerMode));
   }
 
+  // A removed weapon is gone for good: REMOVE asks first, and only the
+  // question's yes removes it.
+  static void askToRemove(Menu& m, engine::ObjectRef) {
+    if (m.selectedItem.empty()) return;
+    showOnCamera(m.world(), m.removeQuestion, "removeQuestion");
+  }
   static void deleteSelected(Menu& m, engine::ObjectRef) {
+    closeRemoveQuestion(m, {});
     if (m.selectedItem.empty()) return;
     m.DeleteWeaponItem(m.selectedItem);
     m.UpdateItemsView();
+  }
+  static void closeRemoveQuestion(Menu& m, engine::ObjectRef) {
+    if (engine::ObjectRef question = m.world().tryFind("removeQuestion"))
+      m.world().destroy(question);
   }
 
   static void upgradePanel(Menu& m, engine::ObjectRef) {
@@ -226,7 +238,9 @@ struct MenuButtons {
        [](Menu& m, engine::ObjectRef) {
          m.AddWeaponItem(m.world().random().range(kFirstExtraWeapon, kExtraWeaponEnd));
        }},
-      {"b_delete", &deleteSelected},
+      {"b_delete", &askToRemove},
+      {"b_deleteYes", &deleteSelected},
+      {"b_deleteNo", &closeRemoveQuestion},
       {"b_buyMoney",
        [](Menu& m, engine::ObjectRef) {
          m.interstitial();

@@ -106,6 +106,8 @@ TEST_F(WeaponList, TheDetailsShowTheTemplateWithTheRecordsBonuses) {
   }
 }
 
+// REMOVE says why it is grey, and asks before a weapon is gone for good:
+// KEEP (or Esc) keeps it, REMOVE in the question removes it.
 TEST_F(WeaponList, AfterEquippingTheRemoveButtonIsGreyAndDead) {
   own(2);
   openMenu();
@@ -115,14 +117,27 @@ TEST_F(WeaponList, AfterEquippingTheRemoveButtonIsGreyAndDead) {
   engine::Object& remove = h.find("b_delete");
   EXPECT_EQ(remove.tag(), "Button");
   EXPECT_EQ(remove.require<engine::SpriteRenderer>().color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_FALSE(remove.child("t_deleteWhy")->activeSelf());
   press("b_equip");
   EXPECT_EQ(remove.tag(), "Untagged");
   EXPECT_EQ(remove.require<engine::SpriteRenderer>().color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(remove.child("t_deleteWhy")->activeSelf()) << "it says EQUIPPED";
   press("b_delete");
+  EXPECT_FALSE(h.world().tryFind("removeQuestion"));
   EXPECT_EQ(store().getString(keys::kItems), "1;2");
 
   press("1");
   press("b_delete");
+  ASSERT_TRUE(h.world().tryFind("removeQuestion"));
+  EXPECT_EQ(store().getString(keys::kItems), "1;2") << "not before the question is answered";
+  press("b_deleteNo");
+  h.step(1);
+  EXPECT_FALSE(h.world().tryFind("removeQuestion"));
+  EXPECT_EQ(store().getString(keys::kItems), "1;2");
+  press("b_delete");
+  press("b_deleteYes");
+  h.step(1);
+  EXPECT_FALSE(h.world().tryFind("removeQuestion"));
   EXPECT_EQ(store().getString(keys::kItems), "2");
   EXPECT_EQ(h.find("itemsCharacteristics").localPosition(), (engine::Vec3{999, 999, 0}));
 }
