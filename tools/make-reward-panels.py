@@ -101,13 +101,28 @@ def get_resources(prefix, show_reward, ok, reward):
     return c
 
 
-def button(name, words, icon, at, order, color=None):
+def button(name, words, icon, at, order, color=None, small=False):
     sets = {"label/TextLabel.text": words, "icon/SpriteRenderer.art": icon,
             "SpriteRenderer.order": order, "icon/SpriteRenderer.order": order + 1,
             "label/TextLabel.order": order + 2}
     if color:
         sets["SpriteRenderer.color"] = color
+    if small:  # a longer word, smaller and further right, clear of the icon
+        sets["label/TextLabel.size"] = 0.36
+        sets["label/position"] = [0.4, 0]
     return {"template": "menu/button", "name": name, "position": at, "set": sets}
+
+
+def headers(prefix, header, order):
+    """Over both halves' columns: what the bundle pays, and three times it."""
+    kids = []
+    for half, column in enumerate(WINDOW_ROWS["columns"]):
+        kids.append(text(f"h_{prefix}paid{half}", header, 0.3, order,
+                         [round(column + WINDOW_ROWS["at"][0], 2), 0], alignment="right",
+                         color="#8a94ad"))
+        kids.append(text(f"h_{prefix}three{half}", "x3", 0.3, order,
+                         [round(column + 4.9, 2), 0], alignment="right", color=GREEN))
+    return {"name": f"t_{prefix}header", "position": [0, 2.5], "children": kids}
 
 
 def bundle(name, prefix, order, depth, title, header, video):
@@ -116,7 +131,7 @@ def bundle(name, prefix, order, depth, title, header, video):
     buttons = [{"name": "noOk"} if video else {"name": "noVideo"}]
     if video:
         buttons.append(button("b_receive2dailyRew", "x3 VIDEO", "icon/play", [-2.0, 0], order + 3,
-                              "#7cf29a"))
+                              "#7cf29a", small=True))
     buttons.append(button("b_destroyParent", "TAKE", "icon/chest", [2.0 if video else 0, 0],
                           order + 3))
     ok, reward = ("buttons/noOk", "buttons/b_receive2dailyRew") if video else \
@@ -128,6 +143,7 @@ def bundle(name, prefix, order, depth, title, header, video):
                 modal(order, depth),
                 background([13.4, 7.6], order, depth),
                 text(f"t_{prefix}title", title, 0.7, order + 2, [0, 3.1], bold=True, color="#ffd34d"),
+                headers(prefix, header, order + 2) if video else
                 text(f"t_{prefix}header", header, 0.32, order + 2, [0, 2.5], color="#8a94ad"),
                 {"name": "rows", "position": [0, 0.1], "children": rows(prefix, order + 2, video)},
                 {"name": "buttons", "position": [0, -2.95, depth], "children": buttons}]}
@@ -302,7 +318,7 @@ def main():
           ["The calendar's bundle \"DailyReward\": its ordinary days copy it and pay the",
            "bundle on the copy, which the video outcome finds as \"DailyReward(Clone)\" and",
            "pays twice more. It draws over the offer of the day's bundle."],
-          bundle("DailyReward", "dr_", 320, -1.5, "CALENDAR REWARD", "TODAY          x3 WITH VIDEO",
+          bundle("DailyReward", "dr_", 320, -1.5, "CALENDAR REWARD", "TODAY",
                  True))
     write("daily_bundle.json",
           ["The offer of the day's bundle: its dailyReward brings it to the world origin and",

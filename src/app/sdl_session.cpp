@@ -1,11 +1,17 @@
 #include "app/sdl_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/full_screen.h"
 
 namespace app {
+
+void fitWindowToDisplay(int& width, int& height, const SDL_Rect& usable) {
+  if (usable.w > 0) width = std::max(kMinWindowWidth, std::min(width, usable.w));
+  if (usable.h > 0) height = std::max(kMinWindowHeight, std::min(height, usable.h));
+}
 
 SdlSession::~SdlSession() {
   events_.close();
@@ -32,8 +38,11 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
     std::fprintf(stderr, "tetherfight: %s: cannot read the controller mappings: %s\n",
                  mappingsFile.c_str(), SDL_GetError());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow("Tetherfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             settings.windowWidth, settings.windowHeight, flags);
+  int width = settings.windowWidth, height = settings.windowHeight;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) fitWindowToDisplay(width, height, usable);
+  window_ = SDL_CreateWindow("Tetherfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;

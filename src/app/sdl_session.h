@@ -11,6 +11,11 @@
 
 namespace app {
 
+// The window's size for a display's usable area: the kept size, made smaller
+// (never below the smallest window) where it would not fit, so a window kept
+// from a larger screen, or the default on a small one, is never cut off.
+void fitWindowToDisplay(int& width, int& height, const SDL_Rect& usable);
+
 class SdlSession {
  public:
   SdlSession() = default;

@@ -566,11 +566,24 @@ TEST_P(ScreenLayout, TheArrowToAnOpponentOffTheTopRightKeepsOffThePauseButton) {
   EXPECT_GT(arrows, 0) << "no arrow points at him";
 }
 
-TEST_P(ScreenLayout, TheMenuOnAFirstStartIsReadable) {
+// A fresh profile's first start shows the day's bundle; the next day's start
+// the login calendar over it, and its claim the calendar's bundle with its
+// video.
+TEST_P(ScreenLayout, TheMenusDailyWindowsAreReadable) {
+  support::Harness first(menuConfig(GetParam()));
+  ASSERT_TRUE(first.load("MainMenu"));
+  first.step(30);
+  std::vector<std::string> faults = Screens(first, {"dailyBundle"}).check("first start");
+
   support::Harness h(menuConfig(GetParam()));
+  support::writeExistingProfile(h.runtime().store());
   ASSERT_TRUE(h.load("MainMenu"));
   h.step(30);
-  const std::vector<std::string> faults = Screens(h, {"dailyBundle"}).check("first start");
+  for (const std::string& f : Screens(h, {"WeekReward"}).check("login calendar"))
+    faults.push_back(f);
+  press(h, "WeekReward", "b_getRewards");
+  for (const std::string& f : Screens(h, {"DailyReward"}).check("calendar bundle"))
+    faults.push_back(f);
   EXPECT_TRUE(faults.empty()) << lines(faults);
 }
 

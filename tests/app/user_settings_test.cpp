@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/frame_limiter.h"
+#include "app/sdl_session.h"
 #include "app/settings.h"
 #include "app/settings_keeper.h"
 #include "engine/data/asset_root.h"
@@ -87,6 +88,26 @@ TEST(UserSettings, AnUnwritableFolderIsOneLineAndNoCrash) {
   std::string error;
   EXPECT_FALSE(saveUserSettings(s, "/proc/tetherfight/settings.json", error));
   EXPECT_FALSE(error.empty());
+}
+
+// A kept window larger than the screen it opens on is made to fit it, never
+// below the smallest window; one that fits keeps its size.
+TEST(UserSettings, AWindowLargerThanTheScreenIsMadeToFitIt) {
+  struct Case {
+    int width, height;
+    SDL_Rect usable;
+    int fitWidth, fitHeight;
+  };
+  for (const Case& c :
+       {Case{1280, 720, {0, 0, 800, 600}, 800, 600}, Case{1280, 720, {0, 0, 1920, 1080}, 1280, 720},
+        Case{2560, 1080, {0, 0, 1280, 1024}, 1280, 1024},
+        Case{1280, 720, {0, 0, 200, 100}, app::kMinWindowWidth, app::kMinWindowHeight},
+        Case{1280, 720, {0, 0, 0, 0}, 1280, 720}}) {
+    int w = c.width, h = c.height;
+    app::fitWindowToDisplay(w, h, c.usable);
+    EXPECT_EQ(w, c.fitWidth) << c.usable.w << "x" << c.usable.h;
+    EXPECT_EQ(h, c.fitHeight) << c.usable.w << "x" << c.usable.h;
+  }
 }
 
 TEST(AssetRoot, FoundBesideTheExecutableOrInTheInstalledShareFolder) {
