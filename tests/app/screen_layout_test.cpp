@@ -4,7 +4,8 @@
 // the painter put on screen is read back: no two visible texts lie over each
 // other, no text or button leaves the window, no text is drawn smaller than
 // 12 px, a window lets nothing of the page show through it, and a priced
-// button looks as the wallet allows.
+// button looks as the wallet allows (42000 gold and 96 gems: some chests and
+// shop weapons are short of it, the rest are not).
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "game/fight/main_config.h"
 #include "game/profile/first_start.h"
 #include "game/profile/keys.h"
+#include "game/widgets/price_need.h"
 #include "support/harness.h"
 
 namespace {
@@ -140,6 +142,7 @@ class Screens {
     checkPictures(watch, seen, owners);
     checkWindows(watch, seen, owners);
     checkButtons(size, screenBox);
+    checkPrices(size, screenBox);
     flush();
     std::vector<std::string> out;
     for (const std::string& f : faults_) out.push_back(screen + ": " + f);
@@ -248,6 +251,36 @@ class Screens {
           fault() << "\"" << s.text << "\" (" << s.owner << ") shows through the window " << w;
       }
     }
+  }
+
+  // Every priced button in view looks as the wallet allows: short of its
+  // price it is grey and says how much more is needed; covered, neither.
+  void checkPrices(engine::Vec2 size, const PixelBox& screenBox) {
+    engine::Camera* camera = engine::Camera::findMain(h_.world());
+    if (!camera) return;
+    engine::Store& store = h_.runtime().store();
+    engine::forEachLive<game::PriceNeed>(h_.world(), [&](game::PriceNeed& p) {
+      const engine::Object& b = p.object();
+      const engine::Vec2 at = camera->worldToScreen(b.position().xy(), size);
+      if (!PixelBox{at.x, at.y, at.x + 1, at.y + 1}.overlaps(screenBox)) return;
+      const int have = store.getInt(p.key);
+      const int missing = p.price - have;
+      const engine::Object* need = b.child("t_need");
+      const std::string said = need && need->activeInHierarchy()
+                                   ? need->require<engine::TextLabel>().text
+                                   : std::string();
+      const auto* sprite = b.get<engine::SpriteRenderer>();
+      const bool grey = sprite && sprite->color == engine::Color{0.5f, 0.5f, 0.5f, 1};
+      const std::string what = pathOf(b) + " (" + std::to_string(p.price) + " " + p.key +
+                               ", the wallet holds " + std::to_string(have) + ")";
+      if (missing > 0) {
+        if (said.find(std::to_string(missing)) == std::string::npos)
+          fault() << what << " does not say that " << missing << " more are needed";
+        if (p.tint && !grey) fault() << what << " is short but not grey";
+      } else if (!said.empty() || (p.tint && grey)) {
+        fault() << what << " looks short though the wallet covers it";
+      }
+    });
   }
 
   // Every live button in view lies wholly inside the window; parked ones
