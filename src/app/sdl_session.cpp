@@ -48,8 +48,8 @@ bool SdlSession::openWindow(const Settings& settings, const std::string& mapping
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
-  // Opened at its windowed size first, so that leaving full screen returns to it.
-  if (settings.fullscreen) setFullscreen(window_, true);
+  // Opened at its windowed size, so that leaving full screen returns to it; the settings
+  // keeper turns full screen on after the first frame.
   return true;
 }
 

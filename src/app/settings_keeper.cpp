@@ -19,6 +19,7 @@ SettingsKeeper::SettingsKeeper(Runtime& runtime, SDL_Window* window, Settings se
   runtime_.input().setBindings(keyBindings(now_));
   runtime_.audio().setEffectsVolume(now_.effectsVolume);
   runtime_.audio().setMusicVolume(now_.musicVolume);
+  fullscreenAtStart_ = window_ && now_.fullscreen;
   runtime_.platform().setFullscreen(window_ ? isFullscreen(window_) : now_.fullscreen);
   runtime_.platform().setSetting("palette", now_.palette);
   runtime_.platform().setSetting("interfaceScale", std::to_string(now_.interfaceScale));
@@ -37,6 +38,7 @@ void SettingsKeeper::setFullscreen(bool on) {
 
 void SettingsKeeper::afterFrame() {
   engine::Platform& platform = runtime_.platform();
+  if (std::exchange(fullscreenAtStart_, false)) setFullscreen(true);
   bool full = false;
   if (platform.takeFullscreenRequest(full)) setFullscreen(full);
   if (!platform.takeSettingsChanged()) return;

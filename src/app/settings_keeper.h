@@ -37,6 +37,9 @@ class SettingsKeeper {
   SDL_Window* window_;
   Settings now_;
   std::filesystem::path file_;
+  // Full screen kept from the last run waits for the first frame: a bare X server does not
+  // move a window that was mapped a moment ago, so the picture would sit off its corner.
+  bool fullscreenAtStart_ = false;
 };
 
 }  // namespace app
